@@ -1,0 +1,154 @@
+#include "game_flow.h"
+
+#include <cmath>
+
+namespace kelmora {
+
+namespace {
+constexpr int kColumnWidth = 36;    // pixels per column, on the band and on the board
+constexpr Int16 kHoleInset = 5;     // a piece's picture starts 5 pixels into its column
+constexpr Int16 kMarkerY = 8;       // y of the marker, where every drop begins
+}  // namespace
+
+GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& display,
+                   DropTimer& timer, RandomSource& random)
+    : settings_(settings), state_(state), display_(display), timer_(timer), random_(random) {}
+
+void GameFlow::NewGame() {
+    display_.SetPointerEnabled(false);
+    MinimizedPause = false;
+    timer_.Stop();
+    display_.StopWinDisplay();
+    display_.SetOptionsEnabled(true);
+    ResetBoard(state_);
+    display_.SetStartPanels(true, false, false);
+    display_.DrawEmptyBoard();
+}
+
+void GameFlow::StarterChosen(StartPanel panel) {
+    const bool human = panel == StartPanel::Human;
+    display_.SetStartPanels(false, human, !human);
+    display_.SetOptionsEnabled(false);
+    if (human) {
+        state_.Player = kHuman;
+        display_.DrawMarker(0, kHuman, false);
+        display_.SetPointerEnabled(true);
+        state_.MarkerCol = 0;
+        state_.CurCol = 0;
+        return;
+    }
+    state_.Player = kComputer;
+    random_.SeedFromClock();
+    // Columns ComputerWinNumber - 1 to Columns - ComputerWinNumber with equal chance: the middle
+    // of the board, where the most lines of the computer's length pass. On a board too narrow
+    // for that the value may fall off the board, and then any column will do.
+    const Int16 cols = settings_.Columns;
+    const Int16 win = settings_.ComputerWinNumber;
+    const double r = random_.Next();
+    int col = static_cast<int>(std::floor((cols - 2 * win + 2) * r + win - 1));
+    if (col < 0 || col > cols - 1) col = static_cast<int>(std::floor(cols * random_.Next()));
+    state_.CurCol = static_cast<Int16>(col);
+    StartDrop();
+}
+
+Int16 GameFlow::ColumnAt(double x) const {
+    // Rounded half to even, then divided truncating towards zero.
+    const double rounded = std::nearbyint(x);
+    if (!(std::fabs(rounded) < 1e9)) return -1;  // NaN or absurdly far away
+    const long long c = static_cast<long long>(rounded) / kColumnWidth;
+    if (c < 0 || c > settings_.Columns - 1) return -1;
+    return static_cast<Int16>(c);
+}
+
+void GameFlow::PointerMoved(double x) {
+    const Int16 c = ColumnAt(x);
+    if (c < 0) return;  // off the board's columns: ignored altogether
+    state_.CurCol = c;
+    if (c == state_.MarkerCol || IsFull(c)) return;
+    display_.DrawMarker(c, kHuman, true);
+    state_.MarkerCol = c;
+}
+
+void GameFlow::PointerPressed(double x) {
+    const Int16 c = ColumnAt(x);
+    if (c < 0) return;
+    state_.CurCol = c;
+    if (IsFull(c)) return;
+    display_.SetPointerEnabled(false);
+    if (c != state_.MarkerCol) display_.DrawMarker(c, kHuman, true);
+    StartDrop();
+}
+
+void GameFlow::StartDrop() {
+    const Int16 col = state_.CurCol;
+    DropX = static_cast<Int16>(col * kColumnWidth + kHoleInset);
+    DropY = kMarkerY;
+    const Int16 h = state_.ColHeight[col];
+    state_.Board[col][h] = state_.Player;
+    // The picture's top when its disc fills the hole of row h (see the board geometry).
+    DropTargetY = static_cast<Int16>((settings_.Rows - h) * kColumnWidth + kHoleInset);
+    state_.ColHeight[col] = static_cast<Int16>(h + 1);
+    timer_.Start();
+}
+
+void GameFlow::DropTick() {
+    if (display_.IsMinimized()) {
+        timer_.Stop();
+        MinimizedPause = true;
+    } else {
+        MinimizedPause = false;
+    }
+    DropY = static_cast<Int16>(DropY + settings_.AniSpeed);
+    if (DropY > DropTargetY) DropY = DropTargetY;
+    const bool jump = settings_.AniSpeed == kMaxAniSpeed;
+    if (jump) DropY = DropTargetY;
+    display_.DrawDropStep(state_.Player, state_.CurCol, DropX, DropY, jump);
+    if (DropY != DropTargetY) return;
+
+    // Stopped before PieceLanded, which may start the computer's drop.
+    timer_.Stop();
+    MinimizedPause = false;
+    PieceLanded();
+}
+
+void GameFlow::WindowRestored() {
+    if (MinimizedPause) timer_.Start();
+}
+
+void GameFlow::PieceLanded() {
+    if (state_.Player == kHuman) {
+        state_.Player = kComputer;
+        const TurnOutcome outcome = ComputerTurn(settings_, state_, work_);
+        switch (outcome.result) {
+            case TurnResult::HumanWon:
+                display_.ShowWin(kHuman);
+                return;
+            case TurnResult::ComputerMove:
+                state_.CurCol = outcome.column;
+                display_.DrawMarker(outcome.column, kComputer, false);
+                StartDrop();
+                return;
+            case TurnResult::NoMove:
+                return;
+        }
+        return;
+    }
+    if (state_.WinCount > 0) {
+        display_.ShowWin(kComputer);
+        return;
+    }
+    state_.Player = kHuman;
+    state_.CurCol = -1;
+    for (Int16 i = 0; i < settings_.Columns; ++i) {
+        if (!IsFull(i)) {
+            state_.MarkerCol = i;
+            state_.CurCol = i;
+            break;
+        }
+    }
+    if (state_.CurCol == -1) return;
+    display_.DrawMarker(state_.CurCol, kHuman, false);
+    display_.SetPointerEnabled(true);
+}
+
+}  // namespace kelmora

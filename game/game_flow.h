@@ -1,0 +1,57 @@
+#pragma once
+
+#include "computer_turn.h"
+#include "display_requests.h"
+#include "drop_timer.h"
+#include "game_state.h"
+#include "random_source.h"
+
+namespace kelmora {
+
+// Which status-bar panel chose who begins.
+enum class StartPanel { Human, Computer };
+
+// Runs a game from New to one of its three endings: the human wins, the computer wins, or the
+// board is full. The windows call its operations; it answers through display requests and the
+// drop timer. Which inputs are enabled and which timers run is the state of the game:
+//
+//   state                    band  panels              Options  timer
+//   waiting for the starter  off   enabled, raised     on       -
+//   human to move            on    off, chosen inset   off      -
+//   piece falling            off   off                 off      drop timer
+//   paused while minimized   off   off                 off      - (MinimizedPause)
+//   game over                off   off                 off      teasing after a computer win
+class GameFlow {
+public:
+    GameFlow(Settings& settings, GameState& state, DisplayRequests& display, DropTimer& timer,
+             RandomSource& random);
+
+    void NewGame();
+    void StarterChosen(StartPanel panel);
+    void PointerMoved(double x);
+    void PointerPressed(double x);
+    void DropTick();
+    void WindowRestored();
+
+    // The falling piece: picture position, where it stops, and whether a tick paused it.
+    Int16 DropX = 0;
+    Int16 DropY = 0;
+    Int16 DropTargetY = 0;
+    bool MinimizedPause = false;
+
+private:
+    void StartDrop();
+    void PieceLanded();
+    // The column under the pointer at x, or -1 when that lies outside the board's columns.
+    Int16 ColumnAt(double x) const;
+    bool IsFull(int col) const { return IsColumnFull(state_, settings_, col); }
+
+    Settings& settings_;
+    GameState& state_;
+    DisplayRequests& display_;
+    DropTimer& timer_;
+    RandomSource& random_;
+    TurnWork work_;
+};
+
+}  // namespace kelmora
