@@ -1,0 +1,7 @@
+#include "pictures.h"
+
+namespace kelmora {
+
+Pictures LoadPictures() { return {}; }
+
+}  // namespace kelmora
