@@ -1,0 +1,49 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+
+#include "computer_turn.h"
+#include "game_state.h"
+#include "settings.h"
+
+namespace kelmora::probe {
+
+// A position as the probe tool reads it, one per line:
+//
+//     ROWS COLS HWIN CWIN LEVEL | C0 C1 ... C(COLS-1)
+//     6    8    4    4    0     | c  hh ch . c . . h
+//
+// Each Ci lists column i's pieces from the bottom up, h for the human and c for the computer, or
+// is . for an empty column. It is the position in which the human's piece has just landed:
+// WinCount 0, Player 1.
+struct Position {
+    Settings settings;
+    GameState state;
+};
+
+struct ParseResult {
+    bool ok = false;
+    Position position;
+    std::string error;  // what is wrong, when not ok
+};
+
+// Longer input lines are refused without being parsed; no real position comes near it.
+inline constexpr std::size_t kMaxLineLength = 200;
+
+// Blank lines and lines starting with # carry no position.
+bool IsSkippedLine(std::string_view line);
+
+ParseResult ParsePositionLine(std::string_view line);
+
+// Reads one line of at most kMaxLineLength characters (the newline and a trailing carriage
+// return dropped) into `line`. The rest of a longer line is read and thrown away, with `overlong`
+// set. Returns false at the end of the input when nothing was read.
+bool ReadLine(std::istream& in, std::string& line, bool& overlong);
+
+// The tool's answer for a turn: "HumanWon" and every code of WinCells, "ComputerMove", the column
+// and every code of WinCells, or "NoMove"; items separated by one blank.
+std::string FormatOutcome(const TurnOutcome& outcome, const GameState& state);
+
+}  // namespace kelmora::probe
