@@ -12,8 +12,7 @@ void ClockSeededRandom::SeedFromClock() {
 }
 
 double ClockSeededRandom::Next() {
-    // 53 random bits times 2^-53: at most 1 - 2^-53, exactly representable.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    return UnitIntervalFromBits(engine_());
 }
 
 }  // namespace kelmora
