@@ -1,0 +1,38 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "frm_main.h"
+#include "pictures.h"
+#include "settings.h"
+#include "window_placement.h"
+
+namespace {
+
+// Without a desktop session Qt would abort; say what is missing instead.
+bool DisplayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value != '\0') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayAvailable()) {
+        std::fputs("kelmora: no display found: set DISPLAY or start it from a desktop session\n",
+                   stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    kelmora::Settings settings;
+    kelmora::FrmMain frmMain(settings, kelmora::LoadPictures());
+    frmMain.Load();
+    frmMain.adjustSize();
+    kelmora::CentreOnScreen(frmMain);
+    frmMain.show();
+    frmMain.EnableMenus();
+    return app.exec();
+}

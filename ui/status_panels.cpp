@@ -1,0 +1,78 @@
+#include "status_panels.h"
+
+#include <qdrawutil.h>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kelmora {
+
+namespace {
+constexpr int kPanelCount = 2;
+constexpr int kPictureSize = 16;
+constexpr int kGap = 2;  // between the bevel, the picture and the text
+}  // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {}
+
+StatusPanel& StatusPanels::Panel(int index) {
+    return panels_[index - 1];
+}
+
+const StatusPanel& StatusPanels::Panel(int index) const {
+    return panels_[index - 1];
+}
+
+QRect StatusPanels::PanelRect(int index) const {
+    // The panels share the width equally; the second takes the odd pixel.
+    const int half = width() / kPanelCount;
+    if (index == 1) return QRect(0, 0, half, height());
+    return QRect(half, 0, width() - half, height());
+}
+
+int StatusPanels::PanelAt(QPoint point) const {
+    for (int i = 1; i <= kPanelCount; ++i) {
+        if (PanelRect(i).contains(point)) return i;
+    }
+    return 0;
+}
+
+void StatusPanels::SetBevel(int index, PanelBevel bevel) {
+    Panel(index).Bevel = bevel;
+    update(PanelRect(index));
+}
+
+void StatusPanels::paintEvent(QPaintEvent*) {
+    // A common control: drawn in the desktop's colours, whatever the window's back colour.
+    QPalette colours = QGuiApplication::palette();
+    colours.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.color(QPalette::Window));
+    for (int i = 1; i <= kPanelCount; ++i) {
+        const StatusPanel& panel = Panel(i);
+        const QRect area = PanelRect(i);
+        qDrawShadePanel(&painter, area, colours, panel.Bevel == PanelBevel::Inset, 1);
+        const QRect inner = area.adjusted(kGap, 0, -kGap, 0);
+        const int pictureTop = area.top() + (area.height() - kPictureSize) / 2;
+        if (!panel.Picture.isNull()) painter.drawImage(inner.left(), pictureTop, panel.Picture);
+        const QRect textArea = inner.adjusted(kPictureSize + kGap, 0, 0, 0);
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, panel.Text);
+    }
+}
+
+void StatusPanels::mousePressEvent(QMouseEvent* event) {
+    pressedPanel_ = event->button() == Qt::LeftButton ? PanelAt(event->position().toPoint()) : 0;
+}
+
+void StatusPanels::mouseReleaseEvent(QMouseEvent* event) {
+    // A click: pressed and released over the same panel. The bar may have been disabled in
+    // between, and a disabled bar delivers nothing.
+    const int pressed = pressedPanel_;
+    pressedPanel_ = 0;
+    if (event->button() != Qt::LeftButton || pressed == 0 || !isEnabled()) return;
+    if (PanelAt(event->position().toPoint()) != pressed) return;
+    emit panelClick(Panel(pressed));
+}
+
+}  // namespace kelmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+namespace kelmora {
+
+// The look of a status-bar panel's edge.
+enum class PanelBevel { Inset = 1, Raised = 2 };
+
+// One panel of the status bar: a text beside a 16 x 16 picture, within a bevelled edge.
+struct StatusPanel {
+    QString Text;
+    QImage Picture;
+    PanelBevel Bevel = PanelBevel::Raised;
+};
+
+// StatusBar1: a status bar of two panels that share its width equally and serve as buttons.
+// A click on a panel is reported with the panel itself, and only while the bar is enabled
+// (QWidget::setEnabled).
+class StatusPanels : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit StatusPanels(QWidget* parent = nullptr);
+
+    // Panels(1) and Panels(2), counted from 1.
+    StatusPanel& Panel(int index);
+    const StatusPanel& Panel(int index) const;
+    // The panel under a point of the bar, 1 or 2, or 0 over neither.
+    int PanelAt(QPoint point) const;
+    // The rectangle a panel takes, in the bar's coordinates.
+    QRect PanelRect(int index) const;
+
+    void SetBevel(int index, PanelBevel bevel);
+
+  signals:
+    void panelClick(const kelmora::StatusPanel& panel);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    StatusPanel panels_[2];
+    int pressedPanel_ = 0;
+};
+
+}  // namespace kelmora
