@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -17,165 +18,57 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
+struct GameSettings {
+    Int16 rows, columns, humanWin, computerWin, level, speed;
+};
+
+// For a game the human begins; otherwise the computer begins with this first random value.
+constexpr double kHumanBegins = -1;
+
 struct ScriptedGame {
     const char* name;
-    Int16 rows, columns, humanWin, computerWin, level, speed;
-    bool humanBegins;
-    double r;  // the computer's first value when it begins
+    GameSettings settings;
+    double r;
     std::vector<int> humanMoves;
     FlowState ending;
     Int16 lastPlayer;  // whose piece ends the game
 };
 
+ScriptedGame Game(const char* name, GameSettings settings, double r, std::vector<int> humanMoves,
+                  FlowState ending, Int16 lastPlayer) {
+    return {name, settings, r, std::move(humanMoves), ending, lastPlayer};
+}
+
 void PrintTo(const ScriptedGame& g, std::ostream* os) {
     *os << g.name;
 }
 
+// rows, columns, human's and computer's winning numbers, level, speed
 const ScriptedGame kGames[] = {
-    {"HumanWinsOnTheDefaultBoard",
-     6,
-     8,
-     4,
-     4,
-     kBeginner,
-     2,
-     true,
-     0,
-     {0, 3, 3, 4, 4, 1, 2},
-     FlowState::HumanWon,
-     kHuman},
-    {"HumanWinsAgainstTheExpert",
-     6,
-     8,
-     4,
-     4,
-     kExpert,
-     4,
-     true,
-     0,
-     {0, 0, 3, 2, 3, 0, 1, 1},
-     FlowState::HumanWon,
-     kHuman},
-    {"HumanWinsWithThreeOnFiveByFive",
-     5,
-     5,
-     3,
-     5,
-     kBeginner,
-     3,
-     true,
-     0,
-     {1, 0, 1, 2},
-     FlowState::HumanWon,
-     kHuman},
-    {"HumanWinsAfterTheComputerBegins",
-     4,
-     6,
-     3,
-     4,
-     kIntermediate,
-     1,
-     false,
-     0.5,
-     {1, 1, 2, 3},
-     FlowState::HumanWon,
-     kHuman},
-    {"ComputerWinsOnTheDefaultBoard",
-     6,
-     8,
-     4,
-     4,
-     kBeginner,
-     2,
-     true,
-     0,
-     {0, 0, 0, 0, 0},
-     FlowState::ComputerWon,
-     kComputer},
-    {"ComputerWinsAfterBeginning",
-     6,
-     8,
-     4,
-     4,
-     kExpert,
-     3,
-     false,
-     0.5,
-     {0, 0, 0, 0},
-     FlowState::ComputerWon,
-     kComputer},
-    {"ComputerWinsWithThreeOnFourColumns",
-     5,
-     4,
-     4,
-     3,
-     kIntermediate,
-     1,
-     true,
-     0,
-     {3, 3, 3},
-     FlowState::ComputerWon,
-     kComputer},
-    {"ComputerWinsOnTheLargestBoard",
-     10,
-     10,
-     4,
-     4,
-     kExpert,
-     4,
-     true,
-     0,
-     {0, 0, 0, 0, 0, 0},
-     FlowState::ComputerWon,
-     kComputer},
-    {"HumanFillsTheLastCellOfThreeByThree",
-     3,
-     3,
-     10,
-     10,
-     kBeginner,
-     2,
-     true,
-     0,
-     {0, 0, 1, 2, 2},
-     FlowState::BoardFull,
-     kHuman},
-    {"HumanFillsTheLastCellOfFiveByFour",
-     5,
-     4,
-     10,
-     10,
-     kBeginner,
-     4,
-     false,
-     0.5,
-     {3, 3, 3, 3, 3, 2, 2, 2, 2, 1},
-     FlowState::BoardFull,
-     kHuman},
-    {"ComputerFillsTheLastCellOfThreeByThree",
-     3,
-     3,
-     10,
-     10,
-     kBeginner,
-     3,
-     false,
-     0.5,
-     {0, 0, 1, 2},
-     FlowState::BoardFull,
-     kComputer},
-    {"ComputerFillsTheLastCellOfFourByFive",
-     4,
-     5,
-     10,
-     10,
-     kIntermediate,
-     2,
-     true,
-     0,
-     {0, 0, 1, 1, 2, 2, 3, 3, 4, 4},
-     FlowState::BoardFull,
-     kComputer},
+    Game("HumanWinsOnTheDefaultBoard", {6, 8, 4, 4, kBeginner, 2}, kHumanBegins,
+         {0, 3, 3, 4, 4, 1, 2}, FlowState::HumanWon, kHuman),
+    Game("HumanWinsAgainstTheExpert", {6, 8, 4, 4, kExpert, 4}, kHumanBegins,
+         {0, 0, 3, 2, 3, 0, 1, 1}, FlowState::HumanWon, kHuman),
+    Game("HumanWinsWithThreeOnFiveByFive", {5, 5, 3, 5, kBeginner, 3}, kHumanBegins, {1, 0, 1, 2},
+         FlowState::HumanWon, kHuman),
+    Game("HumanWinsAfterTheComputerBegins", {4, 6, 3, 4, kIntermediate, 1}, 0.5, {1, 1, 2, 3},
+         FlowState::HumanWon, kHuman),
+    Game("ComputerWinsOnTheDefaultBoard", {6, 8, 4, 4, kBeginner, 2}, kHumanBegins, {0, 0, 0, 0, 0},
+         FlowState::ComputerWon, kComputer),
+    Game("ComputerWinsAfterBeginning", {6, 8, 4, 4, kExpert, 3}, 0.5, {0, 0, 0, 0},
+         FlowState::ComputerWon, kComputer),
+    Game("ComputerWinsWithThreeOnFourColumns", {5, 4, 4, 3, kIntermediate, 1}, kHumanBegins,
+         {3, 3, 3}, FlowState::ComputerWon, kComputer),
+    Game("ComputerWinsOnTheLargestBoard", {10, 10, 4, 4, kExpert, 4}, kHumanBegins,
+         {0, 0, 0, 0, 0, 0}, FlowState::ComputerWon, kComputer),
+    Game("HumanFillsTheLastCellOfThreeByThree", {3, 3, 10, 10, kBeginner, 2}, kHumanBegins,
+         {0, 0, 1, 2, 2}, FlowState::BoardFull, kHuman),
+    Game("HumanFillsTheLastCellOfFiveByFour", {5, 4, 10, 10, kBeginner, 4}, 0.5,
+         {3, 3, 3, 3, 3, 2, 2, 2, 2, 1}, FlowState::BoardFull, kHuman),
+    Game("ComputerFillsTheLastCellOfThreeByThree", {3, 3, 10, 10, kBeginner, 3}, 0.5, {0, 0, 1, 2},
+         FlowState::BoardFull, kComputer),
+    Game("ComputerFillsTheLastCellOfFourByFive", {4, 5, 10, 10, kIntermediate, 2}, kHumanBegins,
+         {0, 0, 1, 1, 2, 2, 3, 3, 4, 4}, FlowState::BoardFull, kComputer),
 };
 
 class WholeGame : public ::testing::TestWithParam<ScriptedGame> {};
@@ -202,16 +95,17 @@ void ExpectWinCellsOf(const FlowHarness& h, Int16 winner, int lastCol) {
 TEST_P(WholeGame, EndsAsScripted) {
     const ScriptedGame& g = GetParam();
     FlowHarness h;
-    h.settings.Rows = g.rows;
-    h.settings.Columns = g.columns;
-    h.settings.HumanWinNumber = g.humanWin;
-    h.settings.ComputerWinNumber = g.computerWin;
-    h.settings.Level = g.level;
-    h.settings.AniSpeed = g.speed;
+    h.settings.Rows = g.settings.rows;
+    h.settings.Columns = g.settings.columns;
+    h.settings.HumanWinNumber = g.settings.humanWin;
+    h.settings.ComputerWinNumber = g.settings.computerWin;
+    h.settings.Level = g.settings.level;
+    h.settings.AniSpeed = g.settings.speed;
     h.flow.NewGame();
+    const bool humanBegins = g.r == kHumanBegins;
 
     int lastCol = -1;
-    if (g.humanBegins) {
+    if (humanBegins) {
         h.flow.StarterChosen(StartPanel::Human);
     } else {
         h.random.Queue({g.r});
@@ -235,7 +129,7 @@ TEST_P(WholeGame, EndsAsScripted) {
     ASSERT_EQ(h.Classify(), g.ending);
     EXPECT_FALSE(h.timer.running);
     EXPECT_FALSE(h.display.pointerEnabled);
-    EXPECT_EQ(h.random.seeds, g.humanBegins ? 0 : 1);
+    EXPECT_EQ(h.random.seeds, humanBegins ? 0 : 1);
 
     // What the tick that ended the game asked for, from its step on.
     const auto lastStep = std::find_if(h.log.rbegin(), h.log.rend(), [](const std::string& e) {
