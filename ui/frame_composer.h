@@ -22,7 +22,10 @@ struct FrameStrips {
 };
 
 // Composes both players' frames from the mask, the board face (sprite) and the two pieces, with
-// bitwise AND and OR on a 25 x 61 scratch surface.
+// bitwise AND and OR on a 25 x 61 scratch surface (Picture1, which lives only in this call).
+// Frame f shows the player's disc with its top row at row f of the strip, seen only through the
+// strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
+// the mask and the board face with ReleaseCompositionPictures (pictures.h).
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]);
 
 }  // namespace kelmora

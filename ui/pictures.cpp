@@ -1,7 +1,43 @@
 #include "pictures.h"
 
+#include <QSize>
+#include <QString>
+
 namespace kelmora {
 
-Pictures LoadPictures() { return {}; }
+namespace {
+
+// The pictures are bundled with the program under ":/pictures" (res/pictures).
+QString ResourcePath(const char* name) {
+    return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
+}
+
+QImage Load(const char* name) {
+    return QImage(ResourcePath(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+Pictures LoadPictures() {
+    Pictures pictures;
+    pictures.Symbol[0] = Load("symbol_human");
+    pictures.Symbol[1] = Load("symbol_computer");
+    pictures.Matrix = Load("matrix");
+    pictures.Mask = Load("mask");
+    pictures.Sprite = Load("sprite");
+    pictures.Smile1 = Load("smile1");
+    pictures.Smile2 = Load("smile2");
+    pictures.Smile3 = Load("smile3");
+    pictures.PanelHuman = Load("panel_human");
+    pictures.PanelComputer = Load("panel_computer");
+    pictures.Icon.addFile(ResourcePath("icon32"), QSize(32, 32));
+    pictures.Icon.addFile(ResourcePath("icon16"), QSize(16, 16));
+    return pictures;
+}
+
+void ReleaseCompositionPictures(Pictures& pictures) {
+    pictures.Mask = QImage();
+    pictures.Sprite = QImage();
+}
 
 }  // namespace kelmora

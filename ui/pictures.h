@@ -9,18 +9,26 @@ namespace kelmora {
 // Every image is QImage::Format_RGB32, so that the bitwise raster operations of the frame
 // composition act on exact colours.
 struct Pictures {
-    QImage Symbol[2];     // ImgSymbol(0) human, ImgSymbol(1) computer: 25 x 28, a disc below 3 white rows
-    QImage Matrix;        // ImgMatrix: 36 x 36, an empty cell, board green with a white hole
-    QImage Mask;          // ImgMask: 25 x 61, black with two white holes
-    QImage Sprite;        // ImgSprite: 25 x 61, board green with two black holes
-    QImage Smile1;        // ImgSmile1: 25 x 25, the computer's smiling face
-    QImage Smile2;        // ImgSmile2: 25 x 25, the computer's face with its tongue out
-    QImage Smile3;        // ImgSmile3: 25 x 25, the human's smiling face
-    QImage PanelHuman;    // 16 x 16, the first status panel's blue disc on grey
-    QImage PanelComputer; // 16 x 16, the second status panel's red disc on grey
-    QIcon Icon;           // the window's icon, 32 x 32 and 16 x 16
+    // ImgSymbol(0) human, ImgSymbol(1) computer: 25 x 28, a disc below 3 white rows
+    QImage Symbol[2];
+    QImage Matrix;         // ImgMatrix: 36 x 36, an empty cell, board green with a white hole
+    QImage Mask;           // ImgMask: 25 x 61, black with two white holes
+    QImage Sprite;         // ImgSprite: 25 x 61, board green with two black holes
+    QImage Smile1;         // ImgSmile1: 25 x 25, the computer's smiling face
+    QImage Smile2;         // ImgSmile2: 25 x 25, the computer's face with its tongue out
+    QImage Smile3;         // ImgSmile3: 25 x 25, the human's smiling face
+    QImage PanelHuman;     // 16 x 16, the first status panel's blue disc on grey
+    QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
+    QIcon Icon;            // the window's icon, 32 x 32 and 16 x 16
 };
 
+// Loads every picture from the program's resources (":/pictures/<name>.png").
 Pictures LoadPictures();
+
+// Releases the pictures that only the composition of the animation frames needs (ComposeFrames),
+// once the main window's load has composed the frames and run the first NewGame: Mask and Sprite
+// become null images. The pieces stay, because the band still draws them; the composition's
+// scratch surface Picture1 lives only inside ComposeFrames and is gone when it returns.
+void ReleaseCompositionPictures(Pictures& pictures);
 
 }  // namespace kelmora
