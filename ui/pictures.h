@@ -22,7 +22,8 @@ struct Pictures {
     QIcon Icon;            // the window's icon, 32 x 32 and 16 x 16
 };
 
-// Loads every picture from the program's resources (":/pictures/<name>.png").
+// Loads every picture from the program's resources (":/pictures/<name>.png"). The icon's pixmaps
+// need the QGuiApplication to exist first.
 Pictures LoadPictures();
 
 // Releases the pictures that only the composition of the animation frames needs (ComposeFrames),
