@@ -16,7 +16,7 @@ class ScriptedRandom final : public RandomSource {
     void Queue(std::initializer_list<double> values) {
         for (double v : values) values_.push_back(v);
     }
-    bool Exhausted() const { return values_.empty(); }
+    void Clear() { values_.clear(); }
 
     int seeds = 0;
     int draws = 0;
