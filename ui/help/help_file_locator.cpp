@@ -1,0 +1,42 @@
+#include "help_file_locator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace kelmora {
+
+QStringList HelpSearchDirs() {
+    // KELMORA_HELP_INSTALL_DIR is the installed data folder, set by the build.
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(KELMORA_HELP_INSTALL_DIR)};
+}
+
+bool IsBareFileName(const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) return false;
+    }
+    return true;
+}
+
+QString LocateHelpFile(const QString& fileName, const QStringList& dirs) {
+    if (!IsBareFileName(fileName)) return QString();
+    for (const QString& dir : dirs) {
+        if (dir.isEmpty()) continue;
+        const QFileInfo file(QDir(dir).filePath(fileName));
+        if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
+    }
+    return QString();
+}
+
+QString HelpFileProblemText(const QString& fileName, const QStringList& dirs) {
+    QString text = QStringLiteral(
+                       "The help file \"%1\" could not be opened: it is missing or cannot be "
+                       "read.\n\nPlaces searched:")
+                       .arg(fileName);
+    for (const QString& dir : dirs)
+        text += QStringLiteral("\n    ") + QDir::toNativeSeparators(dir);
+    return text;
+}
+
+}  // namespace kelmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelmora {
+
+// The places where the help file is looked for, in this order: the program's own folder, then
+// the folder the help file is installed into.
+QStringList HelpSearchDirs();
+
+// Whether a name is a bare file name: no directory part, not "." or "..". Only bare names are
+// looked up, so a request can never reach a file outside the search folders.
+bool IsBareFileName(const QString& name);
+
+// The path of the first readable file of that name in the folders, or "" when there is none
+// (or the name is not bare).
+QString LocateHelpFile(const QString& fileName, const QStringList& dirs);
+
+// The message shown when the help file cannot be opened: it names the file and every folder
+// searched.
+QString HelpFileProblemText(const QString& fileName, const QStringList& dirs);
+
+}  // namespace kelmora

@@ -1,0 +1,215 @@
+#include "help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "help_page_browser.h"
+
+namespace kelmora {
+
+namespace {
+
+// Where the contents page lies in the help file: the virtual folder of res/help/kelmora.qhp
+// and its top section's page.
+constexpr char kContentsPagePath[] = "/kelmora/index.html";
+
+// The topic of help context number n carries the keyword identifier "context-n".
+QString ContextIdentifier(int context) {
+    return QStringLiteral("context-%1").arg(context);
+}
+
+}  // namespace
+
+const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
+
+std::unique_ptr<HelpViewer> HelpViewer::Open(const QString& helpFilePath) {
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) return nullptr;
+    const QString helpNamespace = QHelpEngineCore::namespaceName(helpFilePath);
+    if (helpNamespace.isEmpty()) return nullptr;
+
+    auto engine = std::make_unique<QHelpEngine>(dir->filePath(QStringLiteral("kelmora.qhc")));
+    engine->setReadOnly(false);
+    if (!engine->setupData() || !engine->registerDocumentation(helpFilePath)) return nullptr;
+    return std::unique_ptr<HelpViewer>(
+        new HelpViewer(std::move(dir), std::move(engine), helpNamespace));
+}
+
+HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
+                       const QString& helpNamespace)
+    : QWidget(nullptr, Qt::Window), dir_(std::move(dir)), engine_(std::move(engine)) {
+    contentsPage_.setScheme(QStringLiteral("qthelp"));
+    contentsPage_.setHost(helpNamespace);
+    contentsPage_.setPath(QString::fromLatin1(kContentsPagePath));
+
+    setWindowTitle(QStringLiteral("Kelmora Help"));
+    resize(760, 520);
+
+    back_ = new QPushButton(QStringLiteral("&Back"));
+    forward_ = new QPushButton(QStringLiteral("&Forward"));
+    back_->setObjectName(QStringLiteral("Back"));
+    forward_->setObjectName(QStringLiteral("Forward"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+
+    QHelpContentWidget* contents = engine_->contentWidget();
+    QHelpIndexWidget* index = engine_->indexWidget();
+    indexFilter_ = new QLineEdit;
+    auto* indexPage = new QWidget;
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    auto* filterLabel = new QLabel(QStringLiteral("&Type the first letters of the keyword:"));
+    filterLabel->setBuddy(indexFilter_);
+    indexLayout->addWidget(filterLabel);
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(index);
+
+    tabs_ = new QTabWidget;
+    tabs_->addTab(contents, QStringLiteral("&Contents"));
+    tabs_->addTab(indexPage, QStringLiteral("&Index"));
+
+    browser_ = new HelpPageBrowser(*engine_);
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 520});
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(splitter);
+
+    connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::SelectInContents);
+
+    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewer::ShowPage);
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
+        contents->expandAll();
+        SelectInContents(CurrentPage());
+    });
+
+    connect(index, &QHelpIndexWidget::documentActivated, this,
+            [this](const QHelpLink& document, const QString&) { ShowPage(document.url); });
+    connect(index, &QHelpIndexWidget::documentsActivated, this,
+            [this](const QList<QHelpLink>& documents, const QString&) {
+                if (!documents.isEmpty()) ShowPage(documents.first().url);
+            });
+    connect(indexFilter_, &QLineEdit::textChanged, this, &HelpViewer::ApplyIndexFilter);
+    connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    // The index is read in the background; a filter typed or asked for meanwhile is applied
+    // once it is there.
+    connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
+        indexReady_ = true;
+        ApplyIndexFilter();
+    });
+}
+
+HelpViewer::~HelpViewer() {
+    // The contents tree and the index list show the engine's models: they go before the engine,
+    // and nothing the models still report reaches this window.
+    engine_->contentModel()->disconnect(this);
+    engine_->indexModel()->disconnect(this);
+    delete tabs_;
+    delete browser_;
+}
+
+void HelpViewer::ShowContents() {
+    tabs_->setCurrentIndex(0);
+    ShowPage(contentsPage_);
+}
+
+void HelpViewer::ShowHelpOnHelp() {
+    ShowPage(kHelpOnHelpPage);
+}
+
+void HelpViewer::ShowKeyword(const QString& keyword) {
+    if (keyword.isEmpty()) {
+        ShowIndex(QString());
+        return;
+    }
+    const QList<QHelpLink> documents = engine_->documentsForKeyword(keyword);
+    if (documents.isEmpty()) {
+        // Nothing is filed under the keyword: the index, from where it would stand.
+        ShowIndex(keyword);
+        return;
+    }
+    ShowPage(documents.first().url);
+}
+
+void HelpViewer::ShowContext(int context) {
+    const QList<QHelpLink> documents = engine_->documentsForIdentifier(ContextIdentifier(context));
+    if (documents.isEmpty()) {
+        ShowContents();
+        return;
+    }
+    tabs_->setCurrentIndex(0);
+    ShowPage(documents.first().url);
+}
+
+void HelpViewer::Present() {
+    if (isMinimized()) showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+QUrl HelpViewer::CurrentPage() const {
+    return browser_->source();
+}
+
+bool HelpViewer::IndexShown() const {
+    return tabs_->currentIndex() == 1;
+}
+
+QString HelpViewer::IndexFilter() const {
+    return indexFilter_->text();
+}
+
+QStringList HelpViewer::IndexKeywords() const {
+    return engine_->indexModel()->stringList();
+}
+
+QString HelpViewer::CollectionFile() const {
+    return engine_->collectionFile();
+}
+
+void HelpViewer::ShowPage(const QUrl& url) {
+    browser_->setSource(url);
+}
+
+void HelpViewer::ShowIndex(const QString& filter) {
+    tabs_->setCurrentIndex(1);
+    indexFilter_->setText(filter);
+    ApplyIndexFilter();
+    indexFilter_->selectAll();
+    indexFilter_->setFocus();
+    if (CurrentPage().isEmpty()) ShowPage(contentsPage_);
+}
+
+void HelpViewer::ApplyIndexFilter() {
+    engine_->indexWidget()->filterIndices(indexFilter_->text());
+}
+
+void HelpViewer::SelectInContents(const QUrl& url) {
+    QHelpContentWidget* contents = engine_->contentWidget();
+    const QModelIndex item = contents->indexOf(url.adjusted(QUrl::RemoveFragment));
+    if (item.isValid()) contents->setCurrentIndex(item);
+}
+
+}  // namespace kelmora

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+#include <memory>
+
+class QHelpEngine;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTemporaryDir;
+
+namespace kelmora {
+
+class HelpPageBrowser;
+
+// The program's help window: the contents tree and the keyword index (with a filter field) of
+// the help file on the left, the page on the right, with Back and Forward.
+//
+// The help engine needs a writable collection file beside the help file. It lives in a
+// temporary folder that the viewer removes when it is destroyed; nothing is kept between runs.
+class HelpViewer : public QWidget {
+    Q_OBJECT
+  public:
+    // Opens the help file; null when it cannot be read as a help file.
+    static std::unique_ptr<HelpViewer> Open(const QString& helpFilePath);
+    ~HelpViewer() override;
+
+    // The commands of a help request.
+    void ShowContents();                       // the contents page of the help file
+    void ShowHelpOnHelp();                     // the viewer's own page on how to use help
+    void ShowKeyword(const QString& keyword);  // the topic under the keyword; "" = the index
+    void ShowContext(int context);             // the topic with the context number
+
+    // Shows the window, in front and active.
+    void Present();
+
+    // What the window shows.
+    QUrl CurrentPage() const;
+    bool IndexShown() const;
+    QString IndexFilter() const;
+    QStringList IndexKeywords() const;                 // the keywords the index list shows now
+    bool IsIndexReady() const { return indexReady_; }  // the index has been read from the file
+
+    // The help engine's collection file, in the viewer's temporary folder.
+    QString CollectionFile() const;
+
+    // The viewer's own page on how to use help, a resource of the program.
+    static const QUrl kHelpOnHelpPage;
+
+  private:
+    HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
+               const QString& helpNamespace);
+
+    void ShowPage(const QUrl& url);
+    void ShowIndex(const QString& filter);
+    void ApplyIndexFilter();
+    void SelectInContents(const QUrl& url);
+
+    // Declared first, destroyed last: the engine's collection file lies in this folder.
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<QHelpEngine> engine_;
+    QUrl contentsPage_;
+
+    QTabWidget* tabs_ = nullptr;
+    QLineEdit* indexFilter_ = nullptr;
+    HelpPageBrowser* browser_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    bool indexReady_ = false;
+};
+
+}  // namespace kelmora
