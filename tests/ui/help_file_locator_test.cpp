@@ -1,0 +1,73 @@
+// Where the help file is looked for, and the message when it is not there.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "help_file_locator.h"
+
+namespace kelmora {
+namespace {
+
+void WriteFile(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+class HelpFileLocator : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("program")));
+        ASSERT_TRUE(QDir(root_.path()).mkpath(QStringLiteral("data")));
+    }
+    QString ProgramDir() const { return root_.filePath(QStringLiteral("program")); }
+    QString DataDir() const { return root_.filePath(QStringLiteral("data")); }
+    QStringList Dirs() const { return {ProgramDir(), DataDir()}; }
+
+    QTemporaryDir root_;
+};
+
+TEST_F(HelpFileLocator, PrefersTheProgramFolderToTheDataFolder) {
+    WriteFile(ProgramDir() + QStringLiteral("/Kelmora.hlp"));
+    WriteFile(DataDir() + QStringLiteral("/Kelmora.hlp"));
+    EXPECT_EQ(LocateHelpFile(QStringLiteral("Kelmora.hlp"), Dirs()),
+              QDir(ProgramDir()).absoluteFilePath(QStringLiteral("Kelmora.hlp")));
+}
+
+TEST_F(HelpFileLocator, FallsBackToTheDataFolder) {
+    WriteFile(DataDir() + QStringLiteral("/Kelmora.hlp"));
+    EXPECT_EQ(LocateHelpFile(QStringLiteral("Kelmora.hlp"), Dirs()),
+              QDir(DataDir()).absoluteFilePath(QStringLiteral("Kelmora.hlp")));
+}
+
+TEST_F(HelpFileLocator, FindsNothingWhenTheFileIsMissing) {
+    EXPECT_TRUE(LocateHelpFile(QStringLiteral("Kelmora.hlp"), Dirs()).isEmpty());
+}
+
+TEST_F(HelpFileLocator, IgnoresAFolderOfTheHelpFilesName) {
+    ASSERT_TRUE(QDir(ProgramDir()).mkdir(QStringLiteral("Kelmora.hlp")));
+    EXPECT_TRUE(LocateHelpFile(QStringLiteral("Kelmora.hlp"), Dirs()).isEmpty());
+}
+
+TEST_F(HelpFileLocator, NeverLeavesTheSearchFolders) {
+    // A file beside the search folders, reachable only through a path.
+    WriteFile(root_.filePath(QStringLiteral("Kelmora.hlp")));
+    for (const char* name : {"../Kelmora.hlp", "program/../../Kelmora.hlp", "..", ".", ""}) {
+        EXPECT_TRUE(LocateHelpFile(QString::fromLatin1(name), Dirs()).isEmpty()) << name;
+    }
+    EXPECT_TRUE(LocateHelpFile(root_.filePath(QStringLiteral("Kelmora.hlp")), Dirs()).isEmpty());
+}
+
+TEST(HelpFileProblemText, NamesTheFileAndEveryFolderSearched) {
+    const QString text = HelpFileProblemText(QStringLiteral("Kelmora.hlp"),
+                                             {QStringLiteral("/opt/a"), QStringLiteral("/usr/b")});
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Kelmora.hlp\""))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QStringLiteral("/opt/a"))));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(QStringLiteral("/usr/b"))));
+}
+
+}  // namespace
+}  // namespace kelmora
