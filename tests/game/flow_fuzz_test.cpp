@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,7 +55,7 @@ class Fuzzer {
             const FlowState before = h_.Classify();
             if (IsEnding(before)) {
                 ending = before;
-                return {};
+                return AfterEnding(before);
             }
             event_.clear();
             std::string error = Step(before);
@@ -69,6 +68,25 @@ class Fuzzer {
     }
 
   private:
+    // After an ending only the menus respond: a few changes of speed and of the window's state
+    // must leave the game as it ended.
+    std::string AfterEnding(FlowState ending) {
+        const GameState ended = h_.state;
+        for (int i = 0; i < 3; ++i) {
+            if (Chance(0.5)) {
+                ChooseSpeed();
+            } else {
+                h_.display.minimized = !h_.display.minimized;
+                h_.flow.WindowRestored();
+            }
+            if (h_.Classify() != ending) return std::string("left ") + Name(ending);
+            if (h_.state.Board != ended.Board || h_.state.ColHeight != ended.ColHeight) {
+                return std::string("the board changed after ") + Name(ending);
+            }
+        }
+        return {};
+    }
+
     int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     double Real(double lo, double hi) {
         return std::uniform_real_distribution<double>(lo, hi)(rng_);
