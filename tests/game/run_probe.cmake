@@ -1,0 +1,48 @@
+# Pipes a file of positions through kelmora-probe and compares its standard output, standard
+# error and exit status with what is expected.
+#
+#   cmake -DPROBE=<tool> -DINPUT=<positions> -DEXPECTED_OUT=<file> [-DEXPECTED_ERR=<file>]
+#         -DEXPECTED_STATUS=<n> [-DHOSTILE=ON] -P run_probe.cmake
+#
+# With HOSTILE=ON the input is written here first: an overlong line of 100000 characters, control
+# characters, a line of bars, a good position, and a last good position without a newline.
+if(HOSTILE)
+    string(REPEAT "9" 100000 long)
+    string(ASCII 1 2 7 8 11 12 27 127 controls)
+    string(REPEAT "|" 150 bars)
+    file(WRITE "${INPUT}"
+        "${long}\n"
+        "6 8 4 4 0 | ${controls} . . . . . . .\n"
+        "${bars}\n"
+        "6 8 4 4 2 | c hh ch . c . . h\n"
+        "6 8 4 4 1 | c hh ch . c . . h")
+endif()
+
+execute_process(COMMAND "${PROBE}"
+    INPUT_FILE "${INPUT}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    RESULT_VARIABLE status)
+
+file(READ "${EXPECTED_OUT}" expected_out)
+set(expected_err "")
+if(EXPECTED_ERR)
+    file(READ "${EXPECTED_ERR}" expected_err)
+endif()
+
+set(failed FALSE)
+if(NOT out STREQUAL expected_out)
+    message(SEND_ERROR "standard output differs.\nExpected:\n${expected_out}\nGot:\n${out}")
+    set(failed TRUE)
+endif()
+if(NOT err STREQUAL expected_err)
+    message(SEND_ERROR "standard error differs.\nExpected:\n${expected_err}\nGot:\n${err}")
+    set(failed TRUE)
+endif()
+if(NOT status STREQUAL EXPECTED_STATUS)
+    message(SEND_ERROR "exit status ${status}, expected ${EXPECTED_STATUS}")
+    set(failed TRUE)
+endif()
+if(failed)
+    message(FATAL_ERROR "kelmora-probe on ${INPUT} does not give what is expected")
+endif()
