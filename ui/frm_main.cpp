@@ -76,11 +76,11 @@ void FrmMain::BuildClientArea() {
     // settings.
     picVeld_ = new PictureSurface(QGuiApplication::palette().color(QPalette::Base), client);
     picVeld_->setObjectName(QStringLiteral("PicVeld"));
-    picVeld_->setGeometry(0, 0, kDesignClientWidth, kDesignBoardHeight);
+    picVeld_->SetSurfaceSize({kDesignClientWidth, kDesignBoardHeight});
 
     picTop_ = new PictureSurface(kBandColor, client);
     picTop_->setObjectName(QStringLiteral("PicTop"));
-    picTop_->setGeometry(0, 0, kDesignClientWidth, kBandHeight);
+    picTop_->SetSurfaceSize({kDesignClientWidth, kBandHeight});
     picTop_->raise();
     connect(picTop_, &PictureSurface::pointerMoved, this,
             [this](double x) { flow_.PointerMoved(x); });
@@ -146,7 +146,10 @@ void FrmMain::BuildMenus() {
 
     // The desktop's usual keys for New and Quit, usable like the menu once it is enabled.
     newShortcut_ = new QShortcut(QKeySequence::New, this);
-    quitShortcut_ = new QShortcut(QKeySequence::Quit, this);
+    quitShortcut_ = new QShortcut(this);
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quitKeys.isEmpty()) quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);  // platform has none
+    quitShortcut_->setKeys(quitKeys);
     connect(newShortcut_, &QShortcut::activated, mnuNew, &QAction::trigger);
     connect(quitShortcut_, &QShortcut::activated, mnuExit, &QAction::trigger);
 
@@ -169,8 +172,7 @@ void FrmMain::Load() {
     frames_ = ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
     flow_.NewGame();
     // Only the frames are drawn from now on; the pieces stay for the band.
-    pictures_.Mask = QImage();
-    pictures_.Sprite = QImage();
+    ReleaseCompositionPictures(pictures_);
 }
 
 // ---- Events ----------------------------------------------------------------------------------
@@ -198,8 +200,8 @@ void FrmMain::ActivationCheck() {
     const int height = BoardSurfaceHeight(settings_.Rows);
     if (picVeld_->width() == width && picVeld_->height() == height) return;
     picVeld_->hide();
-    picTop_->resize(width, kBandHeight);
-    picVeld_->resize(picTop_->width(), height);
+    picTop_->SetSurfaceSize({width, kBandHeight});
+    picVeld_->SetSurfaceSize({picTop_->width(), height});
     FitClientArea();
     flow_.NewGame();
     picVeld_->show();

@@ -46,11 +46,18 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     painter.drawImage(area.topLeft(), image_, area);
 }
 
+void PictureSurface::SetSurfaceSize(QSize size) {
+    resize(size);
+    FitImage(size);
+}
+
 void PictureSurface::resizeEvent(QResizeEvent* event) {
-    // A new persistent image of the new size; what fits of the old one is kept, the rest is
-    // back colour.
-    if (event->size() == image_.size()) return;
-    QImage resized(event->size(), QImage::Format_RGB32);
+    FitImage(event->size());
+}
+
+void PictureSurface::FitImage(QSize size) {
+    if (size == image_.size()) return;
+    QImage resized(size, QImage::Format_RGB32);
     resized.fill(backColor_);
     if (!resized.isNull() && !image_.isNull()) {
         QPainter painter(&resized);

@@ -19,6 +19,9 @@ class PictureSurface : public QWidget {
 
     QColor BackColor() const { return backColor_; }
 
+    // Gives the surface a new size at once, visible or not, with a persistent image of that size.
+    void SetSurfaceSize(QSize size);
+
     // Fills the persistent image with the back colour.
     void Cls();
     // Copies the whole picture with its top left corner at (x, y).
@@ -41,6 +44,10 @@ class PictureSurface : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
+    // A new persistent image of the given size; what fits of the old one is kept, the rest is
+    // back colour.
+    void FitImage(QSize size);
+
     QColor backColor_;
     QImage image_;
     bool inputEnabled_ = false;
