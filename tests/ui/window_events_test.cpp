@@ -1,0 +1,218 @@
+// What the main window's events deliver to the game flow: pointer moves and presses over the
+// band, clicks on the status panels, minimizing and restoring, and activation.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <numeric>
+
+#include "picture_surface.h"
+#include "status_panels.h"
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+class WindowEvents : public ::testing::Test {
+  protected:
+    void SetUp() override { window.Load(); }
+
+    void SendToBand(QEvent::Type type, double x, Qt::MouseButton button = Qt::NoButton) {
+        const QPointF at(x, 20);
+        QMouseEvent event(type, at, window.PicTop()->mapToGlobal(at), button,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
+                          Qt::NoModifier);
+        QApplication::sendEvent(window.PicTop(), &event);
+    }
+
+    void ClickPanel(int index) {
+        QTest::mouseClick(window.StatusBar1(), Qt::LeftButton, {},
+                          window.StatusBar1()->PanelRect(index).center());
+    }
+
+    int PiecesOnBoard() {
+        const auto& heights = window.State().ColHeight;
+        return std::accumulate(heights.begin(), heights.end(), 0);
+    }
+
+    bool OptionsEnabled() {
+        return window.findChild<QAction*>(QStringLiteral("MnuOptions"))->isEnabled();
+    }
+
+    Settings settings;
+    FrmMain window{settings, LoadPictures()};
+};
+
+TEST_F(WindowEvents, BandIgnoresThePointerUntilTheHumanIsToMove) {
+    window.State().CurCol = 6;
+    SendToBand(QEvent::MouseMove, ColumnMiddle(2));
+    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(2), Qt::LeftButton);
+    EXPECT_EQ(window.State().CurCol, 6);
+    EXPECT_EQ(PiecesOnBoard(), 0);
+
+    ClickPanel(1);
+    SendToBand(QEvent::MouseMove, ColumnMiddle(2));
+    EXPECT_EQ(window.State().CurCol, 2);
+}
+
+class PressButton : public WindowEvents, public ::testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(PressButton, AnyButtonStartsADropAndTheFallingPieceTakesNoInput) {
+    ClickPanel(1);
+    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(4), GetParam());
+    EXPECT_EQ(window.State().Board[4][0], kHuman);
+    EXPECT_TRUE(window.TmrBounce().isActive());
+    EXPECT_FALSE(window.PicTop()->InputEnabled());
+
+    SendToBand(QEvent::MouseMove, ColumnMiddle(1));
+    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(1), GetParam());
+    EXPECT_EQ(window.State().CurCol, 4);
+    EXPECT_EQ(PiecesOnBoard(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PressButton,
+                         ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+
+TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
+    ClickPanel(2);
+    EXPECT_EQ(window.State().Player, kComputer);
+    EXPECT_EQ(PiecesOnBoard(), 1);  // StarterChosen ran once: one drop started
+    EXPECT_FALSE(window.StatusBar1()->isEnabled());
+    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
+    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+    EXPECT_FALSE(OptionsEnabled());
+
+    ClickPanel(2);
+    ClickPanel(1);
+    EXPECT_EQ(window.State().Player, kComputer);
+    EXPECT_EQ(PiecesOnBoard(), 1);
+}
+
+TEST_F(WindowEvents, HumanPanelGivesTheHumanTheBandWithTheMarkerOverColumnZero) {
+    ClickPanel(1);
+    EXPECT_EQ(window.State().Player, kHuman);
+    EXPECT_TRUE(window.PicTop()->InputEnabled());
+    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
+    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Raised);
+    EXPECT_EQ(window.PicTop()->Image().pixel(17, 23) | 0xff000000u, kBlue);
+}
+
+// The offscreen platform keeps the state that showMinimized and showNormal set, and the window
+// receives its WindowStateChange events, as on a desktop.
+TEST_F(WindowEvents, MinimizingPausesTheDropAndRestoringResumesItWithTheDrawingsIntact) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ClickPanel(1);
+    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(3), Qt::LeftButton);
+    for (int i = 0; i < 50; ++i) window.TmrBounceTimer();
+
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    window.TmrBounceTimer();  // this tick finds the window minimized: it draws, then pauses
+    EXPECT_FALSE(window.TmrBounce().isActive());
+    EXPECT_TRUE(window.Flow().MinimizedPause);
+    const QImage band = window.PicTop()->Image();
+    const QImage board = window.PicVeld()->Image();
+
+    window.showNormal();
+    ASSERT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.TmrBounce().isActive());  // WindowRestored started the timer again
+    EXPECT_TRUE(SameImage(window.PicTop()->Image(), band));
+    EXPECT_TRUE(SameImage(window.PicVeld()->Image(), board));
+    // The surfaces repaint from their persistent images.
+    EXPECT_TRUE(SameImage(window.PicVeld()
+                              ->grab()
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32)
+                              .copy(0, 40, 288, 216),
+                          board.copy(0, 40, 288, 216)));
+    EXPECT_TRUE(
+        SameImage(window.PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32), band));
+
+    TickUntilStill(window);
+    EXPECT_EQ(window.State().Board[3][0], kHuman);
+}
+
+class WindowActivation : public WindowEvents {
+  protected:
+    void SetUp() override {
+        WindowEvents::SetUp();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        Activate(window);
+        ClickPanel(1);  // a game in progress
+    }
+
+    // Another window of the program takes the focus and gives it back, as the options dialog
+    // does.
+    void ReturnFromAnotherWindow() {
+        QWidget other;
+        other.show();
+        Activate(other);
+        other.hide();
+        Activate(window);
+    }
+
+    static void Activate(QWidget& w) {
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    }
+
+    QColor ClientColourAt(int x, int y) {
+        return window.centralWidget()->grab().toImage().pixelColor(x, y);
+    }
+};
+
+TEST_F(WindowActivation, UnchangedBoardSizeKeepsTheGameGoing) {
+    ReturnFromAnotherWindow();
+    EXPECT_FALSE(window.StatusBar1()->isEnabled());
+    EXPECT_TRUE(window.PicTop()->InputEnabled());
+    EXPECT_EQ(window.PicVeld()->size(), QSize(288, 256));
+}
+
+TEST_F(WindowActivation, SmallerBoardShrinksTheSurfacesAndStartsANewGame) {
+    settings.Rows = 5;
+    settings.Columns = 4;
+    ReturnFromAnotherWindow();
+
+    EXPECT_EQ(window.PicTop()->geometry(), QRect(0, 0, 144, 40));
+    EXPECT_EQ(window.PicVeld()->geometry(), QRect(0, 0, 144, 220));
+    EXPECT_TRUE(window.PicVeld()->isVisible());
+    // A new game: waiting for the starter, the empty 4 x 5 board.
+    EXPECT_TRUE(window.StatusBar1()->isEnabled());
+    EXPECT_FALSE(window.PicTop()->InputEnabled());
+    EXPECT_TRUE(OptionsEnabled());
+    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
+    // The client area keeps its design size; the rest shows the back colour.
+    EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
+    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
+    EXPECT_EQ(ClientColourAt(200, 100), QColor(128, 0, 0));
+    EXPECT_EQ(ClientColourAt(50, 240), QColor(128, 0, 0));
+}
+
+TEST_F(WindowActivation, LargerBoardMakesTheWindowGrowWithIt) {
+    settings.Rows = 10;
+    settings.Columns = 10;
+    ReturnFromAnotherWindow();
+
+    EXPECT_EQ(window.PicTop()->geometry(), QRect(0, 0, 360, 40));
+    EXPECT_EQ(window.PicVeld()->geometry(), QRect(0, 0, 360, 400));
+    EXPECT_EQ(window.centralWidget()->size(), QSize(360, 419));
+    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 400, 360, 19));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.size(), window.minimumSize());
+    // The bottom right hole is shown.
+    EXPECT_EQ(ClientColourAt(341, 381), QColor(255, 255, 255));
+
+    // Back to the default size: the design client area again.
+    settings.Rows = 6;
+    settings.Columns = 8;
+    ReturnFromAnotherWindow();
+    EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
+    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests

@@ -1,0 +1,146 @@
+// The main window's menu bar: captions, enabled states, the speed marks and what each item does.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "picture_surface.h"
+#include "status_panels.h"
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+class WindowMenus : public ::testing::Test {
+  protected:
+    void SetUp() override { window.Load(); }
+
+    QAction* Item(const char* name) {
+        auto* item = window.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+    QMenu* Menu(const char* name) {
+        auto* menu = window.findChild<QMenu*>(QString::fromLatin1(name));
+        EXPECT_NE(menu, nullptr) << name;
+        return menu;
+    }
+    std::vector<int> CheckedSpeeds() {
+        std::vector<int> checked;
+        for (int i = 1; i <= 4; ++i) {
+            if (Item(QStringLiteral("MnuAniSpeed%1").arg(i).toLatin1().constData())->isChecked()) {
+                checked.push_back(i);
+            }
+        }
+        return checked;
+    }
+
+    Settings settings;
+    FrmMain window{settings, LoadPictures()};
+};
+
+TEST_F(WindowMenus, CaptionsInOrderWithSeparators) {
+    auto captions = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+        return texts;
+    };
+    QStringList top;
+    for (QAction* a : window.menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"&Game", "&Animation Speed", "&Help"}));
+    EXPECT_EQ(captions(Menu("MnuGame")), (QStringList{"&New", "-", "&Options...", "-", "E&xit"}));
+    EXPECT_EQ(captions(Menu("MnuAniSpeedMain")),
+              (QStringList{"&Low", "&Medium", "&High", "&Extreme"}));
+    EXPECT_EQ(captions(Menu("MnuHelp")), (QStringList{"&How to use Help", "&Contents", "&Index",
+                                                      "How to &play", "-", "&About..."}));
+    EXPECT_EQ(Item("MnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window.windowTitle(), "Kelmora  [Beginner]");
+}
+
+TEST_F(WindowMenus, TopMenusStayDisabledUntilEnabled) {
+    for (const char* name : {"MnuGame", "MnuAniSpeedMain", "MnuHelp"}) {
+        EXPECT_FALSE(Menu(name)->menuAction()->isEnabled()) << name;
+    }
+    EXPECT_TRUE(Item("MnuOptions")->isEnabled());  // the load's NewGame enabled it
+    window.EnableMenus();
+    for (const char* name : {"MnuGame", "MnuAniSpeedMain", "MnuHelp"}) {
+        EXPECT_TRUE(Menu(name)->menuAction()->isEnabled()) << name;
+    }
+}
+
+TEST_F(WindowMenus, ExactlyOneSpeedCarriesTheMark) {
+    EXPECT_EQ(CheckedSpeeds(), std::vector<int>{2});
+    EXPECT_EQ(settings.AniSpeed, 2);
+    Item("MnuAniSpeed4")->trigger();
+    EXPECT_EQ(CheckedSpeeds(), std::vector<int>{4});
+    EXPECT_EQ(settings.AniSpeed, 4);
+    Item("MnuAniSpeed4")->trigger();  // the item already marked
+    EXPECT_EQ(CheckedSpeeds(), std::vector<int>{4});
+    EXPECT_EQ(settings.AniSpeed, 4);
+    Item("MnuAniSpeed1")->trigger();
+    EXPECT_EQ(CheckedSpeeds(), std::vector<int>{1});
+    EXPECT_EQ(settings.AniSpeed, 1);
+}
+
+TEST_F(WindowMenus, NewStartsAgainFromAFallingPiece) {
+    window.Flow().StarterChosen(StartPanel::Computer);
+    ASSERT_TRUE(window.TmrBounce().isActive());
+    Item("MnuNew")->trigger();
+    EXPECT_FALSE(window.TmrBounce().isActive());
+    EXPECT_TRUE(Item("MnuOptions")->isEnabled());
+    EXPECT_EQ(window.State().ColHeight, (std::array<Int16, kMaxColumns>{}));
+    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
+}
+
+TEST_F(WindowMenus, ItemsForOtherWindowsAndHelpAreSignalled) {
+    window.EnableMenus();
+    QSignalSpy options(&window, &FrmMain::optionsRequested);
+    QSignalSpy about(&window, &FrmMain::aboutRequested);
+    QSignalSpy help(&window, &FrmMain::helpRequested);
+    Item("MnuOptions")->trigger();
+    Item("MnuAbout")->trigger();
+    Item("MnuHelpOnHelp")->trigger();
+    Item("MnuHelpContents")->trigger();
+    Item("MnuHelpIndex")->trigger();
+    Item("MnuHowToPlay")->trigger();
+    EXPECT_EQ(options.count(), 1);
+    EXPECT_EQ(about.count(), 1);
+    ASSERT_EQ(help.count(), 4);
+    EXPECT_EQ(help[0][0].toInt(), 4);
+    EXPECT_EQ(help[1][0].toInt(), 3);
+    EXPECT_EQ(help[2][0].toInt(), 257);
+    EXPECT_EQ(help[2][1].toString(), QString());
+    EXPECT_EQ(help[3][0].toInt(), 257);
+    EXPECT_EQ(help[3][1].toString(), "How to play");
+}
+
+TEST_F(WindowMenus, F1AsksForTheContentsOnlyOnceTheHelpMenuIsEnabled) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy help(&window, &FrmMain::helpRequested);
+    QTest::keyClick(&window, Qt::Key_F1);
+    EXPECT_EQ(help.count(), 0);
+    window.EnableMenus();
+    QTest::keyClick(&window, Qt::Key_F1);
+    ASSERT_EQ(help.count(), 1);
+    EXPECT_EQ(help[0][0].toInt(), 3);
+}
+
+TEST_F(WindowMenus, DesktopKeysForNewAndQuitFollowTheGameMenu) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Flow().StarterChosen(StartPanel::Human);
+    QTest::keySequence(&window, QKeySequence::New);
+    EXPECT_FALSE(window.StatusBar1()->isEnabled());  // no new game yet
+    window.EnableMenus();
+    QTest::keySequence(&window, QKeySequence::New);
+    EXPECT_TRUE(window.StatusBar1()->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);  // Quit on every Linux desktop
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests

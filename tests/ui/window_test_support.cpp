@@ -1,0 +1,117 @@
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <algorithm>
+
+#include "picture_surface.h"
+
+namespace kelmora::window_tests {
+
+bool OnStandardDisc(int x, int y) {
+    // The disc's columns in each row of its 25 x 25 square, top to bottom. Row 22 is one pixel
+    // narrower on the right than row 2.
+    static const int kSpan[25][2] = {
+        {9, 15}, {7, 17}, {5, 19}, {4, 20}, {3, 21}, {2, 22}, {2, 22}, {1, 23}, {1, 23},
+        {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {1, 23}, {1, 23},
+        {2, 22}, {2, 22}, {3, 21}, {4, 20}, {5, 18}, {7, 17}, {9, 15},
+    };
+    if (y < 0 || y > 24) return false;
+    return x >= kSpan[y][0] && x <= kSpan[y][1];
+}
+
+QImage DiscSquare(QRgb disc, QRgb around) {
+    QImage square(25, 25, QImage::Format_RGB32);
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 25; ++x) square.setPixel(x, y, OnStandardDisc(x, y) ? disc : around);
+    }
+    return square;
+}
+
+QImage ExpectedBoard(const GameState& state, const Settings& settings) {
+    const int rows = settings.Rows;
+    QImage board(settings.Columns * 36, rows * 36, QImage::Format_RGB32);
+    board.fill(kGreen);
+    for (int c = 0; c < settings.Columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const int content = state.Board[c][r];
+            const QRgb colour = content == kHuman ? kBlue : content == kComputer ? kRed : kWhite;
+            // Row r counted from the bottom; its hole 5 pixels into the cell.
+            const int left = c * 36 + 5;
+            const int top = (rows - 1 - r) * 36 + 5;
+            for (int y = 0; y < 25; ++y) {
+                for (int x = 0; x < 25; ++x) {
+                    if (OnStandardDisc(x, y)) board.setPixel(left + x, top + y, colour);
+                }
+            }
+        }
+    }
+    return board;
+}
+
+QImage VisibleBoard(FrmMain& window) {
+    const QImage& surface = window.PicVeld()->Image();
+    return surface.copy(0, 40, surface.width(), surface.height() - 40);
+}
+
+::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << "size " << actual.width() << "x" << actual.height() << ", expected "
+               << expected.width() << "x" << expected.height();
+    }
+    if (actual.convertToFormat(QImage::Format_RGB32) ==
+        expected.convertToFormat(QImage::Format_RGB32)) {
+        return ::testing::AssertionSuccess();
+    }
+    int differences = 0;
+    auto failure = ::testing::AssertionFailure();
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y) | 0xff000000u;
+            const QRgb e = expected.pixel(x, y) | 0xff000000u;
+            if (a == e) continue;
+            if (++differences <= 8) {
+                failure << "(" << x << "," << y << ") is " << std::hex << a << ", expected " << e
+                        << std::dec << "; ";
+            }
+        }
+    }
+    if (differences == 0) return ::testing::AssertionSuccess();
+    return failure << differences << " pixels differ";
+}
+
+::testing::AssertionResult AllOneColour(const QImage& image, QRgb colour, QRect area) {
+    if (area.isNull()) area = image.rect();
+    QImage plain(area.size(), QImage::Format_RGB32);
+    plain.fill(colour);
+    if (image.copy(area).convertToFormat(QImage::Format_RGB32) == plain) {
+        return ::testing::AssertionSuccess();
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if ((image.pixel(x, y) | 0xff000000u) != (colour | 0xff000000u)) {
+                return ::testing::AssertionFailure()
+                       << "(" << x << "," << y << ") is " << std::hex << image.pixel(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void ActivateWithBoardSize(FrmMain& window, int rows, int columns) {
+    window.GameSettings().Rows = static_cast<Int16>(rows);
+    window.GameSettings().Columns = static_cast<Int16>(columns);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+}
+
+void TickUntilStill(FrmMain& window) {
+    // A drop into a 10-row board takes at most 365 ticks; the computer's reply as many again.
+    for (int guard = 0; window.TmrBounce().isActive() && guard < 2000; ++guard) {
+        window.TmrBounceTimer();
+    }
+    ASSERT_FALSE(window.TmrBounce().isActive()) << "the drop never ended";
+}
+
+}  // namespace kelmora::window_tests

@@ -1,0 +1,64 @@
+#pragma once
+
+// Helpers of the main window's tests: the board as it should look, drawn from the game state
+// alone with drawing code of the tests' own, and a main window that reports each landing.
+
+#include <gtest/gtest.h>
+#include <QImage>
+#include <QRect>
+#include <functional>
+
+#include "frm_main.h"
+
+namespace kelmora::window_tests {
+
+inline const QRgb kWhite = qRgb(255, 255, 255);
+inline const QRgb kGreen = qRgb(0, 255, 0);
+inline const QRgb kRed = qRgb(255, 0, 0);
+inline const QRgb kBlue = qRgb(0, 0, 255);
+
+// Whether (x, y) of a 25 x 25 square lies on the standard disc of every hole, piece and face.
+bool OnStandardDisc(int x, int y);
+
+// A 25 x 25 square: the standard disc in one colour on another.
+QImage DiscSquare(QRgb disc, QRgb around);
+
+// The visible part of the board surface (below the band, y from 40) as the board state says it
+// should look: green cells, each with a white hole or a blue or red piece in it.
+QImage ExpectedBoard(const GameState& state, const Settings& settings);
+
+// The same part of the window's board surface.
+QImage VisibleBoard(FrmMain& window);
+
+// Equal when both have one size and the same pixels; otherwise lists the first differences.
+::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected);
+
+// Whether every pixel of the image (or of a rectangle of it) has one colour.
+::testing::AssertionResult AllOneColour(const QImage& image, QRgb colour, QRect area = {});
+
+// A main window that calls a hook right after drawing the step that lands a piece, before the
+// flow goes on with the landing (the computer's reply, the next marker, a win).
+class LandingProbeWindow : public FrmMain {
+  public:
+    using FrmMain::FrmMain;
+    std::function<void()> onLanding;
+
+    void DrawDropStep(Int16 player, Int16 col, Int16 x, Int16 y, bool jump) override {
+        FrmMain::DrawDropStep(player, col, x, y, jump);
+        if (y == Flow().DropTargetY && onLanding) onLanding();
+    }
+};
+
+// Makes the window fit a new board size through its activation check, as after the options
+// dialog.
+void ActivateWithBoardSize(FrmMain& window, int rows, int columns);
+
+// Ticks the drop timer by hand until it stops: the drop (and any drop it sets off) has ended.
+void TickUntilStill(FrmMain& window);
+
+// The x of the middle of column c on the band.
+inline double ColumnMiddle(int c) {
+    return c * 36 + 18;
+}
+
+}  // namespace kelmora::window_tests
