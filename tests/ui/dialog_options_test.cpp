@@ -73,6 +73,25 @@ TEST_F(OptionsDialog, OpensWithTheDefaultSettings) {
     EXPECT_EQ(dialog_.windowTitle(), QStringLiteral("Kelmora     Options"));
 }
 
+TEST_F(OptionsDialog, ClosesOnlyThroughItsButtons) {
+    const Qt::WindowFlags flags = dialog_.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog_.minimumSize(), QSize(284, 298));
+    EXPECT_EQ(dialog_.maximumSize(), QSize(284, 298));
+}
+
+TEST_F(OptionsDialog, ReopensWhereItWasLeft) {
+    dialog_.Centre();
+    Open();
+    dialog_.move(30, 40);
+    Click("CmdCancel");
+    Open();
+    EXPECT_EQ(dialog_.pos(), QPoint(30, 40));
+}
+
 TEST_F(OptionsDialog, ListsHoldTheEightValues) {
     const QStringList values = {" 3", " 4", " 5", " 6", " 7", " 8", " 9", "10"};
     for (const char* name : {"LstRows", "LstColumns", "LstHuman", "LstComputer"}) {
