@@ -1,0 +1,88 @@
+// One tick of the falling-piece animation in the main window: the drawing of the step
+// (DrawDropStep) and the repaint of what it changed, on the offscreen platform.
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <memory>
+
+#include "frm_main.h"
+#include "picture_surface.h"
+#include "pictures.h"
+
+namespace {
+
+// Widgets need a QApplication; the benchmark's main makes none.
+bool EnsureApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return qobject_cast<QApplication*>(qApp) != nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kelmora_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return true;
+}
+
+struct ShownWindow {
+    kelmora::Settings settings;
+    std::unique_ptr<kelmora::FrmMain> window;
+
+    ShownWindow() {
+        window = std::make_unique<kelmora::FrmMain>(settings, kelmora::LoadPictures());
+        window->Load();
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Repaints, from their persistent images, the parts of the band and the board surface that
+    // a step at (x, y) changed.
+    void Repaint(int x, int y, bool jump) {
+        if (jump) {
+            window->PicTop()->repaint();
+            window->PicVeld()->repaint(x - 5, 40, 36, y + 61 - 40);
+        } else {
+            window->PicTop()->repaint(x, y, 25, 28);
+            window->PicVeld()->repaint(x, ((y - 6) / 36) * 36 + 9, 25, 61);
+        }
+    }
+};
+
+// A tick at speeds 1 to 3: the piece on the band and one frame on the board surface.
+void BM_DropTick(benchmark::State& state) {
+    if (!EnsureApplication()) {
+        state.SkipWithError("needs a QApplication");
+        return;
+    }
+    ShownWindow shown;
+    const kelmora::Int16 x = 3 * 36 + 5;
+    kelmora::Int16 y = 9;
+    for (auto _ : state) {
+        shown.window->DrawDropStep(kelmora::kHuman, 3, x, y, false);
+        shown.Repaint(x, y, false);
+        y = static_cast<kelmora::Int16>(y >= 221 ? 9 : y + 1);
+    }
+}
+BENCHMARK(BM_DropTick)->Unit(benchmark::kMicrosecond);
+
+// The tick of the top speed into the bottom row of a 10-row board: the band cleared, eight empty
+// cells and one frame redrawn.
+void BM_DropJumpTick(benchmark::State& state) {
+    if (!EnsureApplication()) {
+        state.SkipWithError("needs a QApplication");
+        return;
+    }
+    ShownWindow shown;
+    shown.settings.Rows = 10;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(shown.window.get(), &activate);  // fits the board to 10 rows
+    shown.window->State().ColHeight[3] = 1;                  // the falling piece is counted
+    const kelmora::Int16 x = 3 * 36 + 5;
+    const kelmora::Int16 y = 10 * 36 + 5;
+    for (auto _ : state) {
+        shown.window->DrawDropStep(kelmora::kComputer, 3, x, y, true);
+        shown.Repaint(x, y, true);
+    }
+}
+BENCHMARK(BM_DropJumpTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
