@@ -41,7 +41,7 @@ struct CodeCase {
 
 TEST(CellCode, EncodesAndDecodesColumnAndTensDigit) {
     const CodeCase cases[] = {
-        {3, 0, 6, 43}, {3, 5, 6, 93}, {0, 0, 10, 0}, {9, 9, 10, 99},
+        {3, 0, 6, 43},  {3, 5, 6, 93}, {0, 0, 10, 0}, {9, 9, 10, 99},
         {4, 7, 10, 74}, {2, 0, 3, 72}, {2, 2, 3, 92},
     };
     for (const auto& c : cases) {
