@@ -2,10 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frm_main.h"
-#include "pictures.h"
-#include "settings.h"
-#include "window_placement.h"
+#include "program.h"
 
 namespace {
 
@@ -27,12 +24,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    kelmora::Settings settings;
-    kelmora::FrmMain frmMain(settings, kelmora::LoadPictures());
-    frmMain.Load();
-    frmMain.adjustSize();
-    kelmora::CentreOnScreen(frmMain);
-    frmMain.show();
-    frmMain.EnableMenus();
+    kelmora::Program program;
+    if (!program.StartUp()) return 0;
     return app.exec();
 }

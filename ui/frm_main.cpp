@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -167,8 +168,18 @@ void FrmMain::EnableMenus() {
     quitShortcut_->setEnabled(true);
 }
 
+void FrmMain::ShowSettingsInTexts() {
+    static const char* const kLevelNames[] = {"Beginner", "Intermediate", "Expert"};
+    setWindowTitle(
+        QStringLiteral("Kelmora  [%1]").arg(QLatin1String(kLevelNames[settings_.Level])));
+    statusBar1_->Panel(1).Text = QStringLiteral("Human  %1").arg(settings_.HumanWinNumber);
+    statusBar1_->Panel(2).Text = QStringLiteral("Computer  %1").arg(settings_.ComputerWinNumber);
+    statusBar1_->update();
+}
+
 void FrmMain::Load() {
     SetDefaultSettings(settings_);
+    ShowSettingsInTexts();
     frames_ = ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
     flow_.NewGame();
     // Only the frames are drawn from now on; the pieces stay for the band.
@@ -193,6 +204,14 @@ void FrmMain::changeEvent(QEvent* event) {
     // Minimizing and restoring need not resize the window on every desktop; they always change
     // its state.
     if (event->type() == QEvent::WindowStateChange) flow_.WindowRestored();
+}
+
+void FrmMain::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    // The window is unloaded from whatever state: a falling piece and the teasing end here.
+    tmrBounce_.stop();
+    tmrSmile_.stop();
+    emit unloaded();
 }
 
 void FrmMain::ActivationCheck() {

@@ -41,6 +41,12 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     void Load();
     // Enables the Game, Animation Speed and Help menus (the start box's OK).
     void EnableMenus();
+    // The caption names the level and the status panels the two winning numbers.
+    void ShowSettingsInTexts();
+    // Fits the band and the board surface to Rows and Columns and starts a new game if their
+    // size changed; otherwise nothing happens. It runs whenever the window becomes active, and
+    // may run any number of times more.
+    void ActivationCheck();
 
     // Display requests of the game flow.
     void DrawEmptyBoard() override;
@@ -74,6 +80,8 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     // A help request: the help engine's command number and, for the keyword command, the key.
     void helpRequested(int command, const QString& key);
     void aboutRequested();
+    // The window was closed (Exit, its close box, the desktop): the program ends.
+    void unloaded();
 
   public slots:
     // TmrBounce's tick: one step of the falling piece.
@@ -85,11 +93,11 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildClientArea();
     void BuildMenus();
-    void ActivationCheck();
     void FitClientArea();
     void OnPanelClick(const StatusPanel& panel);
     void OnAniSpeed(int index);

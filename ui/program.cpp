@@ -1,0 +1,134 @@
+#include "program.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QWindow>
+
+#include "frm_main.h"
+#include "frm_options.h"
+#include "frm_start.h"
+#include "help_viewer.h"
+#include "pictures.h"
+#include "viewer_help_sink.h"
+#include "window_placement.h"
+
+namespace kelmora {
+
+namespace {
+
+// How long the start-up waits at most for the window system to put the start box on the screen.
+constexpr int kExposeWaitMs = 500;
+
+// Shows a window and paints it before going on: a window can be painted only once the window
+// system has put it on the screen, which it does in events of its own.
+void ShowAndPaintNow(QWidget& window) {
+    window.show();
+    const QDeadlineTimer deadline(kExposeWaitMs);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const QWindow* handle = window.windowHandle();
+        if (handle == nullptr || handle->isExposed() || deadline.hasExpired()) break;
+        QThread::msleep(5);
+    }
+    window.repaint();
+}
+
+// Has the window system create the window, still hidden. Where it tells at once what frame it
+// will draw around the window, the outer size by which the window is centred then includes it.
+void CreateWithFrame(QWidget& window) {
+    window.winId();
+}
+
+}  // namespace
+
+Program::Program() : Program(std::make_unique<ViewerHelpSink>()) {}
+
+Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink)
+    : Program(std::move(viewerSink), nullptr) {}
+
+Program::Program(HelpSink& sink) : Program(nullptr, &sink) {}
+
+Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
+    : viewerSink_(std::move(viewerSink)),
+      sink_(sink != nullptr ? *sink : *viewerSink_),
+      cdl1Help_(sink_),
+      frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures())),
+      // Without a parent: a tool window of the main window would keep the main window's
+      // shortcuts working while the box is shown modally.
+      frmStart_(std::make_unique<FrmStart>()) {
+    connect(frmStart_.get(), &FrmStart::OkClicked, frmMain_.get(), &FrmMain::EnableMenus);
+    connect(frmMain_.get(), &FrmMain::aboutRequested, this, &Program::ShowAbout);
+    connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
+    connect(frmMain_.get(), &FrmMain::helpRequested, this, &Program::ShowHelp);
+    connect(frmMain_.get(), &FrmMain::unloaded, this, &Program::UnloadMain);
+}
+
+Program::~Program() = default;
+
+bool Program::StartUp() {
+    frmStart_->Centre();
+    Step(1);
+
+    ShowAndPaintNow(*frmStart_);
+    Step(2);
+
+    frmMain_->Load();
+    frmMain_->adjustSize();
+    CreateWithFrame(*frmMain_);
+    CentreOnScreen(*frmMain_);
+    frmMain_->show();
+    Step(3);
+
+    frmStart_->hide();
+    Step(4);
+
+    frmStart_->ShowOkButton();
+    Step(5);
+
+    frmStart_->exec();
+    Step(6);
+
+    if (unloaded_) return false;
+    frmOptions_ = std::make_unique<FrmOptions>(settings_, sink_, frmMain_.get());
+    CreateWithFrame(*frmOptions_);
+    frmOptions_->Centre();
+    Step(7);
+    return true;
+}
+
+void Program::Step(int step) {
+    if (StartUpStepDone) StartUpStepDone(step);
+}
+
+void Program::ShowAbout() {
+    // The box keeps its place from the start-up; its OK enables the menus again.
+    frmStart_->exec();
+}
+
+void Program::ShowOptions() {
+    if (!frmOptions_) return;
+    frmOptions_->exec();
+    if (unloaded_) return;
+    // The main window usually becomes active again and checks the board size by itself; not
+    // every window system activates it, and a second check changes nothing.
+    frmMain_->ActivationCheck();
+    frmMain_->ShowSettingsInTexts();
+}
+
+void Program::ShowHelp(int command, const QString& key) {
+    // Only the keyword command reads HelpKey; the others leave it as the last keyword set it.
+    if (command == kHelpKey) cdl1Help_.HelpKey = key;
+    cdl1Help_.HelpCommand = command;
+    cdl1Help_.ShowHelp();
+}
+
+void Program::UnloadMain() {
+    unloaded_ = true;
+    frmStart_->hide();
+    if (frmOptions_) frmOptions_->hide();
+    if (viewerSink_ && viewerSink_->Viewer()) viewerSink_->Viewer()->close();
+    QCoreApplication::quit();
+}
+
+}  // namespace kelmora

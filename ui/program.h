@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "help_requester.h"
+#include "settings.h"
+
+namespace kelmora {
+
+class FrmMain;
+class FrmOptions;
+class FrmStart;
+class ViewerHelpSink;
+
+// The whole program: the settings, the help requester and its sink, and the three windows, each
+// created once and kept until the program ends. It runs the start-up and wires the main window's
+// menu items to the start box (About), the options dialog and the help requester.
+class Program : public QObject {
+    Q_OBJECT
+
+  public:
+    // Help is shown by the program's help viewer, which looks for the help file in the usual
+    // places.
+    Program();
+    // Help is shown by the given viewer sink, which the program keeps.
+    explicit Program(std::unique_ptr<ViewerHelpSink> viewerSink);
+    // Help requests go to the given sink, which must outlive the program.
+    explicit Program(HelpSink& sink);
+    ~Program() override;
+
+    // The start-up, in this order:
+    //   1. centre the start box;
+    //   2. show it modeless, without its OK button, and paint it at once;
+    //   3. load the main window, centre it and show it;
+    //   4. hide the start box;
+    //   5. make its OK button visible;
+    //   6. show the start box modally; its OK hides it and enables the menus;
+    //   7. create the options dialog, hidden, and centre it.
+    // Returns false when the main window was closed before the start-up ended.
+    bool StartUp();
+    // Called after each step of the start-up with the step's number (1 to 7).
+    std::function<void(int step)> StartUpStepDone;
+
+    Settings& GameSettings() { return settings_; }
+    HelpRequester& Cdl1Help() { return cdl1Help_; }
+    FrmMain& Main() { return *frmMain_; }
+    FrmStart& Start() { return *frmStart_; }
+    // Null until the end of the start-up.
+    FrmOptions* Options() { return frmOptions_.get(); }
+
+  private:
+    Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink);
+
+    void Step(int step);
+    void ShowAbout();
+    void ShowOptions();
+    void ShowHelp(int command, const QString& key);
+    void UnloadMain();
+
+    Settings settings_;
+    std::unique_ptr<ViewerHelpSink> viewerSink_;  // null when the sink is someone else's
+    HelpSink& sink_;
+    HelpRequester cdl1Help_;
+    // Destroyed in the reverse order: the options dialog, a child of the main window, leaves it
+    // before the main window goes.
+    std::unique_ptr<FrmMain> frmMain_;
+    std::unique_ptr<FrmStart> frmStart_;
+    std::unique_ptr<FrmOptions> frmOptions_;
+    bool unloaded_ = false;
+};
+
+}  // namespace kelmora
