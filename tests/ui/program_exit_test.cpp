@@ -1,0 +1,118 @@
+// Exit: from a falling piece or the teasing, by the menu or the close box, the program ends at
+// once with all its windows closed and its timers stopped.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "help_viewer.h"
+#include "program_test_support.h"
+#include "viewer_help_sink.h"
+
+namespace kelmora::program_tests {
+namespace {
+
+enum class During { Drop, Teasing };
+enum class ClosedBy { ExitItem, CloseBox };
+
+struct ExitCase {
+    During during;
+    ClosedBy closedBy;
+};
+
+class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCase> {
+  protected:
+    void SetUp() override { StartUp(); }
+
+    void Enter(During during) {
+        if (during == During::Drop) {
+            ClickPanel(2);  // the computer's first piece falls
+            ASSERT_TRUE(Main().TmrBounce().isActive());
+            return;
+        }
+        ClickPanel(1);
+        GameState& state = Main().State();
+        state.WinCells[0] = CellCode(2, 0, 6);
+        state.WinCount = 1;
+        Main().ShowWin(kComputer);
+        ASSERT_TRUE(Main().TmrSmile().isActive());
+    }
+
+    void Close(ClosedBy by) {
+        if (by == ClosedBy::ExitItem) {
+            Item("MnuExit")->trigger();
+        } else {
+            Main().close();
+        }
+    }
+};
+
+TEST_P(ExitFrom, ClosesEveryWindowAndStopsTheTimers) {
+    Enter(GetParam().during);
+    Close(GetParam().closedBy);
+
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_FALSE(Start().isVisible());
+    EXPECT_FALSE(program->Options()->isVisible());
+    EXPECT_FALSE(Main().TmrBounce().isActive());
+    EXPECT_FALSE(Main().TmrSmile().isActive());
+    // Nothing is left to tick into the windows as they go.
+    QApplication::processEvents();
+    program.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ExitFrom,
+                         ::testing::Values(ExitCase{During::Drop, ClosedBy::ExitItem},
+                                           ExitCase{During::Drop, ClosedBy::CloseBox},
+                                           ExitCase{During::Teasing, ClosedBy::ExitItem},
+                                           ExitCase{During::Teasing, ClosedBy::CloseBox}));
+
+using ProgramExit = ProgramTest;
+
+TEST_F(ProgramExit, EndsTheEventLoop) {
+    StartUp();
+    ClickPanel(2);
+    QTimer::singleShot(0, &Main(), [this] { Item("MnuExit")->trigger(); });
+    // Should the program not end, this ends the loop with another code.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(30000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+}
+
+// With the real help viewer: exit closes it too.
+class ExitWithHelpViewer : public ::testing::Test {
+  protected:
+    ExitWithHelpViewer() {
+        auto sink = std::make_unique<ViewerHelpSink>(
+            QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
+            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        sink_ = sink.get();
+        program_ = std::make_unique<Program>(std::move(sink));
+    }
+
+    ViewerHelpSink* sink_ = nullptr;
+    std::unique_ptr<Program> program_;
+};
+
+TEST_F(ExitWithHelpViewer, ClosesTheOpenHelpViewer) {
+    program_->StartUpStepDone = [this](int step) {
+        if (step != 5) return;
+        QTimer::singleShot(0, &program_->Start(),
+                           [this] { ClickButton(program_->Start(), "CmdOK"); });
+    };
+    ASSERT_TRUE(program_->StartUp());
+    program_->Main().findChild<QAction*>(QStringLiteral("MnuHelpContents"))->trigger();
+    ASSERT_NE(sink_->Viewer(), nullptr);
+    EXPECT_TRUE(sink_->Viewer()->isVisible());
+
+    program_->Main().findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    EXPECT_FALSE(sink_->Viewer()->isVisible());
+    EXPECT_FALSE(program_->Main().isVisible());
+    program_.reset();
+}
+
+}  // namespace
+}  // namespace kelmora::program_tests

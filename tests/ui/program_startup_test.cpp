@@ -1,0 +1,165 @@
+// The start-up in its order, the about box, and the Options item's enabled state.
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "picture_surface.h"
+#include "program_test_support.h"
+#include "status_panels.h"
+
+namespace kelmora::program_tests {
+namespace {
+
+using ProgramStartUp = ProgramTest;
+
+// What each step of the start-up leaves behind, seen right after the step.
+TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) {
+    std::vector<int> steps;
+    QPoint startPlace;
+    program->StartUpStepDone = [&](int step) {
+        steps.push_back(step);
+        SCOPED_TRACE(step);
+        // The first OK, in step 6, enables the menus.
+        EXPECT_EQ(MenusEnabled(), step >= 6);
+        EXPECT_EQ(program->Options() != nullptr, step == 7);
+        switch (step) {
+            case 1:
+                EXPECT_TRUE(IsCentred(Start()));
+                EXPECT_FALSE(Start().isVisible());
+                startPlace = Start().pos();
+                break;
+            case 2:
+                EXPECT_TRUE(Start().isVisible());
+                EXPECT_FALSE(StartOk()->isVisible());
+                EXPECT_FALSE(Main().isVisible());
+                break;
+            case 3:
+                // Loaded (the default settings, a new game) and shown beside the start box, which
+                // cannot be dismissed yet.
+                EXPECT_TRUE(Main().isVisible());
+                EXPECT_TRUE(IsCentred(Main()));
+                EXPECT_EQ(program->GameSettings().Rows, 6);
+                EXPECT_TRUE(Main().StatusBar1()->isEnabled());
+                EXPECT_TRUE(Start().isVisible());
+                EXPECT_FALSE(StartOk()->isVisible());
+                break;
+            case 4:
+                EXPECT_FALSE(Start().isVisible());
+                break;
+            case 5:
+                EXPECT_FALSE(StartOk()->isHidden());
+                QTimer::singleShot(0, &Start(), [this] {
+                    EXPECT_TRUE(Start().isVisible());
+                    EXPECT_TRUE(Start().isModal());
+                    EXPECT_TRUE(StartOk()->isVisible());
+                    EXPECT_FALSE(MenusEnabled());
+                    QTest::mouseClick(StartOk(), Qt::LeftButton);
+                });
+                break;
+            default:
+                EXPECT_FALSE(Start().isVisible());
+        }
+    };
+
+    ASSERT_TRUE(program->StartUp());
+
+    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(Start().pos(), startPlace);
+    EXPECT_TRUE(Main().isVisible());
+    ASSERT_NE(program->Options(), nullptr);
+    EXPECT_FALSE(program->Options()->isVisible());
+    EXPECT_TRUE(IsCentred(*program->Options()));
+    EXPECT_EQ(program->Options()->parentWidget(), &Main());
+    EXPECT_EQ(Start().parentWidget(), nullptr);
+}
+
+TEST_F(ProgramStartUp, EnterConfirmsTheStartBoxLikeItsOk) {
+    program->StartUpStepDone = [this](int step) {
+        if (step != 5) return;
+        QTimer::singleShot(0, &Start(), [this] { QTest::keyClick(&Start(), Qt::Key_Return); });
+    };
+    ASSERT_TRUE(program->StartUp());
+    EXPECT_FALSE(Start().isVisible());
+    EXPECT_TRUE(MenusEnabled());
+}
+
+TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
+    StartUp();
+    EXPECT_TRUE(Item("MnuOptions")->isEnabled());
+    ClickPanel(1);
+    EXPECT_FALSE(Item("MnuOptions")->isEnabled());
+    EXPECT_TRUE(Main().PicTop()->InputEnabled());  // the human is to move
+    Item("MnuNew")->trigger();
+    EXPECT_TRUE(Item("MnuOptions")->isEnabled());
+}
+
+class AboutBox : public ProgramTest {
+  protected:
+    void SetUp() override { StartUp(); }
+
+    // Shows the about box through its menu item; while it is open, runs inModal and then clicks
+    // its OK.
+    void ThroughAbout(const std::function<void()>& inModal = [] {}) {
+        bool shown = false;
+        QTimer::singleShot(0, &Start(), [&] {
+            shown = Start().isVisible() && Start().isModal() && StartOk()->isVisible();
+            inModal();
+            QTest::mouseClick(StartOk(), Qt::LeftButton);
+        });
+        Item("MnuAbout")->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(Start().isVisible());
+    }
+};
+
+TEST_F(AboutBox, ShowsTheStartBoxWhereItStoodAndOkHidesItWithTheMenusStillEnabled) {
+    const QPoint place = Start().pos();
+    QSignalSpy ok(&Start(), &FrmStart::OkClicked);
+    ThroughAbout([&] { EXPECT_EQ(Start().pos(), place); });
+    EXPECT_EQ(ok.count(), 1);
+    EXPECT_TRUE(MenusEnabled());
+    // A second showing, the same.
+    ThroughAbout();
+    EXPECT_EQ(ok.count(), 2);
+    EXPECT_TRUE(MenusEnabled());
+}
+
+TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
+    Item("MnuAniSpeed1")->trigger();
+    ClickPanel(2);  // the computer begins: its piece falls
+    ASSERT_TRUE(Main().TmrBounce().isActive());
+    GameFlow& flow = Main().Flow();
+    Int16 before = 0;
+    Int16 during = 0;
+    ThroughAbout([&] {
+        before = flow.DropY;
+        // A few real ticks of the drop timer.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return flow.DropY >= before + 3; }));
+        during = flow.DropY;
+    });
+    EXPECT_GE(during, before + 3);
+    EXPECT_TRUE(Main().TmrBounce().isActive());
+    // No new game came of it: the piece is still in the board.
+    int pieces = 0;
+    for (Int16 height : Main().State().ColHeight) pieces += height;
+    EXPECT_EQ(pieces, 1);
+}
+
+TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
+    ClickPanel(1);
+    GameState& state = Main().State();
+    state.WinCells[0] = CellCode(3, 0, 6);
+    state.WinCount = 1;
+    Main().ShowWin(kComputer);
+    ThroughAbout([&] {
+        // Four ticks of ten show the tongue; the ticks come every 750 ms.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Main().SmileOn == kTrue; }, 60000));
+    });
+    EXPECT_TRUE(Main().TmrSmile().isActive());
+}
+
+}  // namespace
+}  // namespace kelmora::program_tests

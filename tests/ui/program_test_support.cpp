@@ -1,0 +1,90 @@
+#include "program_test_support.h"
+
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "status_panels.h"
+
+namespace kelmora::program_tests {
+
+void ClickButton(QWidget& window, const char* name) {
+    auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+::testing::AssertionResult IsCentred(const QWidget& window) {
+    const QRect screen = window.screen()->geometry();
+    const QRect outer = window.frameGeometry();
+    const QPoint expected(screen.left() + (screen.width() - outer.width()) / 2,
+                          screen.top() + (screen.height() - outer.height()) / 2);
+    if (outer.topLeft() == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << window.objectName().toStdString() << " at " << outer.x() << "," << outer.y()
+           << ", centred at " << expected.x() << "," << expected.y();
+}
+
+void ProgramTest::StartUp() {
+    program->StartUpStepDone = [this](int step) {
+        if (step != 5) return;
+        QTimer::singleShot(0, &Start(), [this] { QTest::mouseClick(StartOk(), Qt::LeftButton); });
+    };
+    ASSERT_TRUE(program->StartUp());
+    program->StartUpStepDone = nullptr;
+}
+
+QAction* ProgramTest::Item(const char* name) {
+    auto* item = Main().findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(item, nullptr) << name;
+    return item;
+}
+
+QMenu* ProgramTest::Menu(const char* name) {
+    auto* menu = Main().findChild<QMenu*>(QString::fromLatin1(name));
+    EXPECT_NE(menu, nullptr) << name;
+    return menu;
+}
+
+bool ProgramTest::MenusEnabled() {
+    const bool game = Menu("MnuGame")->menuAction()->isEnabled();
+    const bool speed = Menu("MnuAniSpeedMain")->menuAction()->isEnabled();
+    const bool helpMenu = Menu("MnuHelp")->menuAction()->isEnabled();
+    EXPECT_TRUE(game == speed && speed == helpMenu) << "the three menus differ";
+    return game && speed && helpMenu;
+}
+
+void ProgramTest::ClickPanel(int index) {
+    QTest::mouseClick(Main().StatusBar1(), Qt::LeftButton, {},
+                      Main().StatusBar1()->PanelRect(index).center());
+}
+
+void ProgramTest::ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button) {
+    FrmOptions* dialog = program->Options();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Item("MnuOptions")->isEnabled());
+    bool acted = false;
+    QTimer::singleShot(0, dialog, [&acted, &act, dialog, button] {
+        EXPECT_TRUE(dialog->isVisible());
+        act(*dialog);
+        ClickButton(*dialog, button);
+        acted = true;
+    });
+    Item("MnuOptions")->trigger();
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+void ProgramTest::ClickValue(FrmOptions& dialog, const char* list, int value) {
+    auto* l = dialog.findChild<QListWidget*>(QString::fromLatin1(list));
+    ASSERT_NE(l, nullptr) << list;
+    QListWidgetItem* item = l->item(value - 3);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+}
+
+QPushButton* ProgramTest::StartOk() {
+    return Start().findChild<QPushButton*>(QStringLiteral("CmdOK"));
+}
+
+}  // namespace kelmora::program_tests

@@ -1,0 +1,53 @@
+#pragma once
+
+// Helpers of the program's tests: a program whose help requests are recorded, its start-up with
+// the start box's OK clicked as soon as the box waits for it, and access to its menu items.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "frm_main.h"
+#include "frm_options.h"
+#include "frm_start.h"
+#include "help_test_support.h"
+#include "program.h"
+
+namespace kelmora::program_tests {
+
+// Clicks a window's button named name.
+void ClickButton(QWidget& window, const char* name);
+
+// Whether the window's outer rectangle lies in the middle of its screen.
+::testing::AssertionResult IsCentred(const QWidget& window);
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    // The whole start-up; the start box's OK is clicked once it is shown modally.
+    void StartUp();
+
+    QAction* Item(const char* name);
+    QMenu* Menu(const char* name);
+    bool MenusEnabled();  // the Game, Animation Speed and Help menus
+
+    // A click on status panel 1 (the human) or 2 (the computer).
+    void ClickPanel(int index);
+
+    // Opens the options dialog through its menu item, lets act do its choices in the open
+    // dialog, then clicks button ("CmdOK" or "CmdCancel").
+    void ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button);
+    // Picks a value of one of the options dialog's lists with a click on its item.
+    static void ClickValue(FrmOptions& dialog, const char* list, int value);
+
+    FrmMain& Main() { return program->Main(); }
+    FrmStart& Start() { return program->Start(); }
+    QPushButton* StartOk();
+
+    RecordingHelpSink help;
+    std::unique_ptr<Program> program = std::make_unique<Program>(help);
+};
+
+}  // namespace kelmora::program_tests
