@@ -2,13 +2,9 @@
 
 #include <cmath>
 
-namespace kelmora {
+#include "board_pixels.h"
 
-namespace {
-constexpr int kColumnWidth = 36;    // pixels per column, on the band and on the board
-constexpr Int16 kHoleInset = 5;     // a piece's picture starts 5 pixels into its column
-constexpr Int16 kMarkerY = 8;       // y of the marker, where every drop begins
-}  // namespace
+namespace kelmora {
 
 GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& display,
                    DropTimer& timer, RandomSource& random)
@@ -58,7 +54,7 @@ Int16 GameFlow::ColumnAt(double x) const {
     // Rounded half to even, then divided truncating towards zero.
     const double rounded = std::nearbyint(x);
     if (!(std::fabs(rounded) < 1e9)) return -1;  // NaN or absurdly far away
-    const long long c = static_cast<long long>(rounded) / kColumnWidth;
+    const long long c = static_cast<long long>(rounded) / kCellSize;
     if (c < 0 || c > settings_.Columns - 1) return -1;
     return static_cast<Int16>(c);
 }
@@ -84,12 +80,12 @@ void GameFlow::PointerPressed(double x) {
 
 void GameFlow::StartDrop() {
     const Int16 col = state_.CurCol;
-    DropX = static_cast<Int16>(col * kColumnWidth + kHoleInset);
+    DropX = static_cast<Int16>(col * kCellSize + kHoleInset);
     DropY = kMarkerY;
     const Int16 h = state_.ColHeight[col];
     state_.Board[col][h] = state_.Player;
     // The picture's top when its disc fills the hole of row h (see the board geometry).
-    DropTargetY = static_cast<Int16>((settings_.Rows - h) * kColumnWidth + kHoleInset);
+    DropTargetY = static_cast<Int16>((settings_.Rows - h) * kCellSize + kHoleInset);
     state_.ColHeight[col] = static_cast<Int16>(h + 1);
     timer_.Start();
 }

@@ -2,6 +2,9 @@
 
 #include <QPoint>
 
+#include "board_pixels.h"
+#include "game_state.h"
+
 namespace kelmora {
 
 // The pixel geometry of the main window's client area. The band and the board surface both lie
@@ -16,10 +19,6 @@ namespace kelmora {
 //         ...
 //   y 256 +--------------------------------+  status bar (StatusBar1), 19 high
 //
-inline constexpr int kCellSize = 36;    // a column's width and a cell's height
-inline constexpr int kBandHeight = 40;  // the band over the board surface's top
-inline constexpr int kHoleInset = 5;    // a hole's square lies 5 px into its cell
-inline constexpr int kMarkerY = 8;      // y of the marker picture on the band
 inline constexpr int kStatusBarHeight = 19;
 inline constexpr int kDesignClientWidth = 288;  // client area of the default 8 x 6 board
 inline constexpr int kDesignBoardHeight = 256;  // the part of it above the status bar
@@ -35,9 +34,7 @@ inline int BoardSurfaceHeight(int rows) {
 // The code's tens digit t counts the row as on a 10-row board, so the bottom row of a 10-row
 // board (t = 0) has its hole at y 369 and the top row (t = 9) at y 45, whatever Rows is.
 inline QPoint FacePosition(int code) {
-    const int column = (code + 10) % 10;
-    const int tens = code / 10;
-    return {column * kCellSize + kHoleInset, 369 - tens * kCellSize};
+    return {CellCodeColumn(code) * kCellSize + kHoleInset, 369 - CellCodeTens(code) * kCellSize};
 }
 
 }  // namespace kelmora

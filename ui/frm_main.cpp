@@ -13,6 +13,7 @@
 
 #include "board_geometry.h"
 #include "design_font.h"
+#include "help_request.h"
 #include "picture_surface.h"
 #include "status_panels.h"
 
@@ -22,11 +23,6 @@ namespace {
 const QColor kBackColor(128, 0, 0);
 const QColor kBandColor(255, 255, 255);
 constexpr int kSmileInterval = 750;  // ms
-
-// The help engine's command numbers.
-constexpr int kHelpContents = 3;
-constexpr int kHelpHelpOnHelp = 4;
-constexpr int kHelpPartialKey = 257;
 
 QAction* NamedAction(QMenu* menu, const QString& text, const char* name) {
     QAction* action = menu->addAction(text);
@@ -140,9 +136,9 @@ void FrmMain::BuildMenus() {
     QAction* about = NamedAction(mnuHelp_, QStringLiteral("&About..."), "MnuAbout");
     connect(helpOnHelp, &QAction::triggered, this, [this] { OnHelp(kHelpHelpOnHelp, QString()); });
     connect(contents, &QAction::triggered, this, [this] { OnHelp(kHelpContents, QString()); });
-    connect(index, &QAction::triggered, this, [this] { OnHelp(kHelpPartialKey, QString()); });
+    connect(index, &QAction::triggered, this, [this] { OnHelp(kHelpKey, QString()); });
     connect(howToPlay, &QAction::triggered, this,
-            [this] { OnHelp(kHelpPartialKey, QStringLiteral("How to play")); });
+            [this] { OnHelp(kHelpKey, QStringLiteral("How to play")); });
     connect(about, &QAction::triggered, this, &FrmMain::aboutRequested);
 
     // The desktop's usual keys for New and Quit, usable like the menu once it is enabled.

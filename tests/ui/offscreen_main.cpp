@@ -1,5 +1,5 @@
-// Runs the main window's tests inside a QApplication, on the offscreen platform unless another is
-// asked for, so that no display is needed.
+// Runs a user-interface test program inside a QApplication, on the offscreen platform unless
+// another is asked for, so that no display is needed.
 
 #include <gtest/gtest.h>
 #include <QApplication>
