@@ -10,7 +10,7 @@ constexpr Int16 kDirections[4][2] = {{0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
 constexpr Int16 kReplyDirections[3][2] = {{0, 1}, {-1, 1}, {-1, -1}};
 
 class Turn {
-public:
+  public:
     Turn(const Settings& s, GameState& g, TurnWork& w) : s_(s), g_(g), w_(w), t_(w.tallies) {}
 
     TurnOutcome Run() {
@@ -23,7 +23,7 @@ public:
         return Phase6Fallbacks();
     }
 
-private:
+  private:
     bool HasRoom(int c) const { return g_.ColHeight[c] <= s_.Rows - 1; }
 
     void ScanComputer(int c, Int16 tallySel) {
@@ -102,8 +102,8 @@ private:
         g_.ColHeight[c] = static_cast<Int16>(h + 1);
         g_.Board[c][h + 1] = kHuman;
         for (const auto& d : kReplyDirections) {
-            ScanWindows(s_, g_, t_, s_.HumanWinNumber, 0, kHuman, kComputer,
-                        static_cast<Int16>(c), d[0], d[1]);
+            ScanWindows(s_, g_, t_, s_.HumanWinNumber, 0, kHuman, kComputer, static_cast<Int16>(c),
+                        d[0], d[1]);
         }
         w_.HumanBest[c] = BestHumanCount();
         if (w_.HumanBest[c] >= s_.HumanWinNumber) w_.Forbidden[c] = kTrue;

@@ -7,7 +7,7 @@ namespace kelmora {
 // Everything the game flow wants to see on the screen, asked of whoever shows it. The flow owns
 // no window; the main window carries these requests out.
 class DisplayRequests {
-public:
+  public:
     virtual ~DisplayRequests() = default;
 
     // Clear the band and the board surface and draw every cell in play empty.

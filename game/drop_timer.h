@@ -5,7 +5,7 @@ namespace kelmora {
 // The 30 ms timer that moves a falling piece (TmrBounce). Only the game flow starts and stops
 // it; each tick must call GameFlow::DropTick.
 class DropTimer {
-public:
+  public:
     virtual ~DropTimer() = default;
     virtual void Start() = 0;
     virtual void Stop() = 0;

@@ -6,8 +6,8 @@
 
 namespace kelmora {
 
-GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& display,
-                   DropTimer& timer, RandomSource& random)
+GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& display, DropTimer& timer,
+                   RandomSource& random)
     : settings_(settings), state_(state), display_(display), timer_(timer), random_(random) {}
 
 void GameFlow::NewGame() {

@@ -22,7 +22,7 @@ enum class StartPanel { Human, Computer };
 //   paused while minimized   off   off                 off      - (MinimizedPause)
 //   game over                off   off                 off      teasing after a computer win
 class GameFlow {
-public:
+  public:
     GameFlow(Settings& settings, GameState& state, DisplayRequests& display, DropTimer& timer,
              RandomSource& random);
 
@@ -39,7 +39,7 @@ public:
     Int16 DropTargetY = 0;
     bool MinimizedPause = false;
 
-private:
+  private:
     void StartDrop();
     void PieceLanded();
     // The column under the pointer at x, or -1 when that lies outside the board's columns.

@@ -44,8 +44,12 @@ inline bool IsColumnFull(const GameState& g, const Settings& s, int col) {
 inline Int16 CellCode(int col, int row, int rows) {
     return static_cast<Int16>(col + (row - rows + 10) * 10);
 }
-inline Int16 CellCodeColumn(int code) { return static_cast<Int16>((code + 10) % 10); }
-inline Int16 CellCodeTens(int code) { return static_cast<Int16>(code / 10); }
+inline Int16 CellCodeColumn(int code) {
+    return static_cast<Int16>((code + 10) % 10);
+}
+inline Int16 CellCodeTens(int code) {
+    return static_cast<Int16>(code / 10);
+}
 inline Int16 CellCodeRow(int code, int rows) {
     return static_cast<Int16>(CellCodeTens(code) + rows - 10);
 }

@@ -7,12 +7,12 @@ namespace kelmora {
 
 // An ordered picture list: pictures are appended, and the n-th is taken counting from 1.
 class ImageList {
-public:
+  public:
     void Append(const QImage& picture) { pictures_.push_back(picture); }
     const QImage& Item(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
     int Count() const { return static_cast<int>(pictures_.size()); }
 
-private:
+  private:
     std::vector<QImage> pictures_;
 };
 
