@@ -8,18 +8,6 @@
 
 namespace kelmora::window_tests {
 
-bool OnStandardDisc(int x, int y) {
-    // The disc's columns in each row of its 25 x 25 square, top to bottom. Row 22 is one pixel
-    // narrower on the right than row 2.
-    static const int kSpan[25][2] = {
-        {9, 15}, {7, 17}, {5, 19}, {4, 20}, {3, 21}, {2, 22}, {2, 22}, {1, 23}, {1, 23},
-        {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {0, 24}, {1, 23}, {1, 23},
-        {2, 22}, {2, 22}, {3, 21}, {4, 20}, {5, 18}, {7, 17}, {9, 15},
-    };
-    if (y < 0 || y > 24) return false;
-    return x >= kSpan[y][0] && x <= kSpan[y][1];
-}
-
 QImage DiscSquare(QRgb disc, QRgb around) {
     QImage square(25, 25, QImage::Format_RGB32);
     for (int y = 0; y < 25; ++y) {
@@ -52,33 +40,6 @@ QImage ExpectedBoard(const GameState& state, const Settings& settings) {
 QImage VisibleBoard(FrmMain& window) {
     const QImage& surface = window.PicVeld()->Image();
     return surface.copy(0, 40, surface.width(), surface.height() - 40);
-}
-
-::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
-    if (actual.size() != expected.size()) {
-        return ::testing::AssertionFailure()
-               << "size " << actual.width() << "x" << actual.height() << ", expected "
-               << expected.width() << "x" << expected.height();
-    }
-    if (actual.convertToFormat(QImage::Format_RGB32) ==
-        expected.convertToFormat(QImage::Format_RGB32)) {
-        return ::testing::AssertionSuccess();
-    }
-    int differences = 0;
-    auto failure = ::testing::AssertionFailure();
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y) | 0xff000000u;
-            const QRgb e = expected.pixel(x, y) | 0xff000000u;
-            if (a == e) continue;
-            if (++differences <= 8) {
-                failure << "(" << x << "," << y << ") is " << std::hex << a << ", expected " << e
-                        << std::dec << "; ";
-            }
-        }
-    }
-    if (differences == 0) return ::testing::AssertionSuccess();
-    return failure << differences << " pixels differ";
 }
 
 ::testing::AssertionResult AllOneColour(const QImage& image, QRgb colour, QRect area) {

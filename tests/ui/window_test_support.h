@@ -9,16 +9,17 @@
 #include <functional>
 
 #include "frm_main.h"
+#include "picture_tables.h"
 
 namespace kelmora::window_tests {
 
-inline const QRgb kWhite = qRgb(255, 255, 255);
-inline const QRgb kGreen = qRgb(0, 255, 0);
-inline const QRgb kRed = qRgb(255, 0, 0);
-inline const QRgb kBlue = qRgb(0, 0, 255);
-
-// Whether (x, y) of a 25 x 25 square lies on the standard disc of every hole, piece and face.
-bool OnStandardDisc(int x, int y);
+// The colours, the standard disc and the image comparison of the picture tests.
+using picture_tests::kBlue;
+using picture_tests::kGreen;
+using picture_tests::kRed;
+using picture_tests::kWhite;
+using picture_tests::OnStandardDisc;
+using picture_tests::SameImage;
 
 // A 25 x 25 square: the standard disc in one colour on another.
 QImage DiscSquare(QRgb disc, QRgb around);
@@ -29,9 +30,6 @@ QImage ExpectedBoard(const GameState& state, const Settings& settings);
 
 // The same part of the window's board surface.
 QImage VisibleBoard(FrmMain& window);
-
-// Equal when both have one size and the same pixels; otherwise lists the first differences.
-::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected);
 
 // Whether every pixel of the image (or of a rectangle of it) has one colour.
 ::testing::AssertionResult AllOneColour(const QImage& image, QRgb colour, QRect area = {});
