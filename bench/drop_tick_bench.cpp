@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "board_view.h"
 #include "frm_main.h"
 #include "picture_surface.h"
 #include "pictures.h"
@@ -25,10 +26,11 @@ bool EnsureApplication() {
 
 struct ShownWindow {
     kelmora::Settings settings;
+    kelmora::ClockSeededRandom random;
     std::unique_ptr<kelmora::FrmMain> window;
 
     ShownWindow() {
-        window = std::make_unique<kelmora::FrmMain>(settings, kelmora::LoadPictures());
+        window = std::make_unique<kelmora::FrmMain>(settings, kelmora::LoadPictures(), random);
         window->Load();
         window->show();
         QCoreApplication::processEvents();
@@ -38,11 +40,11 @@ struct ShownWindow {
     // a step at (x, y) changed.
     void Repaint(int x, int y, bool jump) {
         if (jump) {
-            window->PicTop()->repaint();
-            window->PicVeld()->repaint(x - 5, 40, 36, y + 61 - 40);
+            window->View().PicTop()->repaint();
+            window->View().PicVeld()->repaint(x - 5, 40, 36, y + 61 - 40);
         } else {
-            window->PicTop()->repaint(x, y, 25, 28);
-            window->PicVeld()->repaint(x, ((y - 6) / 36) * 36 + 9, 25, 61);
+            window->View().PicTop()->repaint(x, y, 25, 28);
+            window->View().PicVeld()->repaint(x, ((y - 6) / 36) * 36 + 9, 25, 61);
         }
     }
 };
@@ -57,7 +59,7 @@ void BM_DropTick(benchmark::State& state) {
     const kelmora::Int16 x = 3 * 36 + 5;
     kelmora::Int16 y = 9;
     for (auto _ : state) {
-        shown.window->DrawDropStep(kelmora::kHuman, 3, x, y, false);
+        shown.window->View().DrawDropStep({kelmora::kHuman, 3, x, y, kelmora::DropMotion::Step, 0});
         shown.Repaint(x, y, false);
         y = static_cast<kelmora::Int16>(y >= 221 ? 9 : y + 1);
     }
@@ -75,11 +77,11 @@ void BM_DropJumpTick(benchmark::State& state) {
     shown.settings.Rows = 10;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(shown.window.get(), &activate);  // fits the board to 10 rows
-    shown.window->State().ColHeight[3] = 1;                  // the falling piece is counted
     const kelmora::Int16 x = 3 * 36 + 5;
     const kelmora::Int16 y = 10 * 36 + 5;
     for (auto _ : state) {
-        shown.window->DrawDropStep(kelmora::kComputer, 3, x, y, true);
+        shown.window->View().DrawDropStep(
+            {kelmora::kComputer, 3, x, y, kelmora::DropMotion::Jump, 0});
         shown.Repaint(x, y, true);
     }
 }

@@ -11,24 +11,25 @@ GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& displa
     : settings_(settings), state_(state), display_(display), timer_(timer), random_(random) {}
 
 void GameFlow::NewGame() {
-    display_.SetPointerEnabled(false);
-    MinimizedPause = false;
+    display_.SetPointerEnabled(Enabling::Off);
+    minimizedPause_ = false;
     timer_.Stop();
     display_.StopWinDisplay();
-    display_.SetOptionsEnabled(true);
+    display_.SetOptionsEnabled(Enabling::On);
     ResetBoard(state_);
-    display_.SetStartPanels(true, false, false);
+    display_.SetStartPanels(Enabling::On, PanelBevel::Raised, PanelBevel::Raised);
     display_.DrawEmptyBoard();
 }
 
 void GameFlow::StarterChosen(StartPanel panel) {
     const bool human = panel == StartPanel::Human;
-    display_.SetStartPanels(false, human, !human);
-    display_.SetOptionsEnabled(false);
+    display_.SetStartPanels(Enabling::Off, human ? PanelBevel::Inset : PanelBevel::Raised,
+                            human ? PanelBevel::Raised : PanelBevel::Inset);
+    display_.SetOptionsEnabled(Enabling::Off);
     if (human) {
         state_.Player = kHuman;
-        display_.DrawMarker(0, kHuman, false);
-        display_.SetPointerEnabled(true);
+        display_.DrawMarker(0, kHuman, BandClearing::Keep);
+        display_.SetPointerEnabled(Enabling::On);
         state_.MarkerCol = 0;
         state_.CurCol = 0;
         return;
@@ -64,7 +65,7 @@ void GameFlow::PointerMoved(double x) {
     if (c < 0) return;  // off the board's columns: ignored altogether
     state_.CurCol = c;
     if (c == state_.MarkerCol || IsFull(c)) return;
-    display_.DrawMarker(c, kHuman, true);
+    display_.DrawMarker(c, kHuman, BandClearing::Clear);
     state_.MarkerCol = c;
 }
 
@@ -73,19 +74,20 @@ void GameFlow::PointerPressed(double x) {
     if (c < 0) return;
     state_.CurCol = c;
     if (IsFull(c)) return;
-    display_.SetPointerEnabled(false);
-    if (c != state_.MarkerCol) display_.DrawMarker(c, kHuman, true);
+    display_.SetPointerEnabled(Enabling::Off);
+    if (c != state_.MarkerCol) display_.DrawMarker(c, kHuman, BandClearing::Clear);
     StartDrop();
 }
 
 void GameFlow::StartDrop() {
     const Int16 col = state_.CurCol;
-    DropX = static_cast<Int16>(col * kCellSize + kHoleInset);
-    DropY = kMarkerY;
+    dropX_ = static_cast<Int16>(col * kCellSize + kHoleInset);
+    dropY_ = kMarkerY;
     const Int16 h = state_.ColHeight[col];
     state_.Board[col][h] = state_.Player;
+    dropRow_ = h;
     // The picture's top when its disc fills the hole of row h (see the board geometry).
-    DropTargetY = static_cast<Int16>((settings_.Rows - h) * kCellSize + kHoleInset);
+    dropTargetY_ = static_cast<Int16>((settings_.Rows - h) * kCellSize + kHoleInset);
     state_.ColHeight[col] = static_cast<Int16>(h + 1);
     timer_.Start();
 }
@@ -93,25 +95,26 @@ void GameFlow::StartDrop() {
 void GameFlow::DropTick() {
     if (display_.IsMinimized()) {
         timer_.Stop();
-        MinimizedPause = true;
+        minimizedPause_ = true;
     } else {
-        MinimizedPause = false;
+        minimizedPause_ = false;
     }
-    DropY = static_cast<Int16>(DropY + settings_.AniSpeed);
-    if (DropY > DropTargetY) DropY = DropTargetY;
-    const bool jump = settings_.AniSpeed == kMaxAniSpeed;
-    if (jump) DropY = DropTargetY;
-    display_.DrawDropStep(state_.Player, state_.CurCol, DropX, DropY, jump);
-    if (DropY != DropTargetY) return;
+    dropY_ = static_cast<Int16>(dropY_ + settings_.AniSpeed);
+    if (dropY_ > dropTargetY_) dropY_ = dropTargetY_;
+    const DropMotion motion =
+        settings_.AniSpeed == kMaxAniSpeed ? DropMotion::Jump : DropMotion::Step;
+    if (motion == DropMotion::Jump) dropY_ = dropTargetY_;
+    display_.DrawDropStep({state_.Player, state_.CurCol, dropX_, dropY_, motion, dropRow_});
+    if (dropY_ != dropTargetY_) return;
 
     // Stopped before PieceLanded, which may start the computer's drop.
     timer_.Stop();
-    MinimizedPause = false;
+    minimizedPause_ = false;
     PieceLanded();
 }
 
 void GameFlow::WindowRestored() {
-    if (MinimizedPause) timer_.Start();
+    if (minimizedPause_) timer_.Start();
 }
 
 void GameFlow::PieceLanded() {
@@ -120,11 +123,11 @@ void GameFlow::PieceLanded() {
         const TurnOutcome outcome = ComputerTurn(settings_, state_, work_);
         switch (outcome.result) {
             case TurnResult::HumanWon:
-                display_.ShowWin(kHuman);
+                display_.ShowWin(kHuman, WinningCells());
                 return;
             case TurnResult::ComputerMove:
                 state_.CurCol = outcome.column;
-                display_.DrawMarker(outcome.column, kComputer, false);
+                display_.DrawMarker(outcome.column, kComputer, BandClearing::Keep);
                 StartDrop();
                 return;
             case TurnResult::NoMove:
@@ -133,7 +136,7 @@ void GameFlow::PieceLanded() {
         return;
     }
     if (state_.WinCount > 0) {
-        display_.ShowWin(kComputer);
+        display_.ShowWin(kComputer, WinningCells());
         return;
     }
     state_.Player = kHuman;
@@ -146,8 +149,12 @@ void GameFlow::PieceLanded() {
         }
     }
     if (state_.CurCol == -1) return;
-    display_.DrawMarker(state_.CurCol, kHuman, false);
-    display_.SetPointerEnabled(true);
+    display_.DrawMarker(state_.CurCol, kHuman, BandClearing::Keep);
+    display_.SetPointerEnabled(Enabling::On);
+}
+
+std::span<const Int16> GameFlow::WinningCells() const {
+    return std::span<const Int16>(state_.WinCells).first(static_cast<std::size_t>(state_.WinCount));
 }
 
 }  // namespace kelmora

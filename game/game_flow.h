@@ -33,15 +33,18 @@ class GameFlow {
     void DropTick();
     void WindowRestored();
 
-    // The falling piece: picture position, where it stops, and whether a tick paused it.
-    Int16 DropX = 0;
-    Int16 DropY = 0;
-    Int16 DropTargetY = 0;
-    bool MinimizedPause = false;
+    // The falling piece: its picture's position, the y where it stops, and whether a tick
+    // paused it because the window was minimized.
+    Int16 DropX() const { return dropX_; }
+    Int16 DropY() const { return dropY_; }
+    Int16 DropTargetY() const { return dropTargetY_; }
+    bool MinimizedPause() const { return minimizedPause_; }
 
   private:
     void StartDrop();
     void PieceLanded();
+    // The entries of WinCells in use.
+    std::span<const Int16> WinningCells() const;
     // The column under the pointer at x, or -1 when that lies outside the board's columns.
     Int16 ColumnAt(double x) const;
     bool IsFull(int col) const { return IsColumnFull(state_, settings_, col); }
@@ -52,6 +55,11 @@ class GameFlow {
     DropTimer& timer_;
     RandomSource& random_;
     TurnWork work_;
+    Int16 dropX_ = 0;
+    Int16 dropY_ = 0;
+    Int16 dropTargetY_ = 0;
+    Int16 dropRow_ = 0;  // the row the falling piece lands in
+    bool minimizedPause_ = false;
 };
 
 }  // namespace kelmora

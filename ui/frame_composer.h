@@ -25,7 +25,7 @@ struct FrameStrips {
 // bitwise AND and OR on a 25 x 61 scratch surface (Picture1, which lives only in this call).
 // Frame f shows the player's disc with its top row at row f of the strip, seen only through the
 // strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
-// the mask and the board face with ReleaseCompositionPictures (pictures.h).
+// the mask and the board face (BoardView::ReleaseCompositionPictures).
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]);
 
 }  // namespace kelmora

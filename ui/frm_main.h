@@ -1,39 +1,44 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QTimer>
-#include <array>
 
+#include "board_view.h"
 #include "bounce_timer.h"
 #include "display_requests.h"
-#include "frame_composer.h"
 #include "game_flow.h"
 #include "game_state.h"
+#include "help_commands.h"
 #include "pictures.h"
 #include "random_source.h"
 #include "settings.h"
-
-class QAction;
-class QMenu;
-class QShortcut;
+#include "win_display.h"
 
 namespace kelmora {
 
-class PictureSurface;
+class MainMenus;
 class StatusPanels;
 struct StatusPanel;
 
-// The main window: the band with the marker, the board surface with the grid of holes, and the
-// status bar whose two panels choose who begins. It keeps the game state and the game flow,
-// carries out every display request of the flow and turns its own events into the flow's
-// operations.
+// The main window. It lays out the board view (the band and the board surface) over the status
+// bar StatusBar1, whose two panels choose who begins; it holds the menus, the game state and the
+// game flow with its drop timer TmrBounce; and it wires its events to the flow's operations and
+// the flow's display requests to the board view, the win display, the status bar and the menus.
+//
+//   client area, 288 x 275 for the default board:
+//   +---------------------------+
+//   | PicTop (band), over the   |  board view
+//   | top 40 rows of PicVeld    |
+//   | PicVeld (board surface)   |  + win display (faces)
+//   +-------------+-------------+
+//   | Human  4    | Computer  4 |  StatusBar1, 19 high
+//   +-------------+-------------+
 class FrmMain : public QMainWindow, public DisplayRequests {
     Q_OBJECT
 
   public:
     // The settings are shared with the options dialog; the pictures are what every drawing
-    // copies from.
-    FrmMain(Settings& settings, Pictures pictures, QWidget* parent = nullptr);
+    // copies from; the random source serves the computer's first column and the teasing.
+    FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QWidget* parent = nullptr);
     ~FrmMain() override;
 
     // The load sequence: default settings, the animation frames, a new game, and the release of
@@ -48,37 +53,17 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     // may run any number of times more.
     void ActivationCheck();
 
-    // Display requests of the game flow.
-    void DrawEmptyBoard() override;
-    void DrawMarker(Int16 col, Int16 player, bool clearBand) override;
-    void SetPointerEnabled(bool on) override;
-    void SetStartPanels(bool enabled, bool humanInset, bool computerInset) override;
-    bool IsMinimized() override;
-    void DrawDropStep(Int16 player, Int16 col, Int16 x, Int16 y, bool jump) override;
-    void ShowWin(Int16 player) override;
-    void StopWinDisplay() override;
-    void SetOptionsEnabled(bool on) override;
-
     Settings& GameSettings() { return settings_; }
     GameState& State() { return state_; }
     GameFlow& Flow() { return flow_; }
-    const Pictures& GamePictures() const { return pictures_; }
-    const FrameStrips& Frames() const { return frames_; }
-
-    PictureSurface* PicTop() const { return picTop_; }
-    PictureSurface* PicVeld() const { return picVeld_; }
+    BoardView& View() { return view_; }
+    WinDisplay& Win() { return win_; }
     StatusPanels* StatusBar1() const { return statusBar1_; }
     QTimer& TmrBounce() { return tmrBounce_; }
-    QTimer& TmrSmile() { return tmrSmile_; }
-
-    // The teasing: whether a face shows its tongue, and which WinCells entry it is.
-    Int16 SmileOn = kFalse;
-    Int16 SmileIndex = 0;
 
   signals:
     void optionsRequested();
-    // A help request: the help engine's command number and, for the keyword command, the key.
-    void helpRequested(int command, const QString& key);
+    void helpRequested(kelmora::HelpTopic topic);
     void aboutRequested();
     // The window was closed (Exit, its close box, the desktop): the program ends.
     void unloaded();
@@ -86,8 +71,6 @@ class FrmMain : public QMainWindow, public DisplayRequests {
   public slots:
     // TmrBounce's tick: one step of the falling piece.
     void TmrBounceTimer();
-    // TmrSmile's tick: the computer's faces tease.
-    void TmrSmileTimer();
 
   protected:
     bool event(QEvent* event) override;
@@ -95,34 +78,32 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // Display requests of the game flow, handed on to the part of the window that shows them.
+    void DrawEmptyBoard() override;
+    void DrawMarker(Int16 col, Int16 player, BandClearing band) override;
+    void SetPointerEnabled(Enabling input) override;
+    void SetStartPanels(Enabling input, PanelBevel human, PanelBevel computer) override;
+    bool IsMinimized() override;
+    void DrawDropStep(const DropStep& step) override;
+    void ShowWin(Int16 player, std::span<const Int16> cells) override;
+    void StopWinDisplay() override;
+    void SetOptionsEnabled(Enabling item) override;
+
   private:
-    void BuildClientArea();
-    void BuildMenus();
+    static QWidget* NewClientArea(QMainWindow& window);
+    StatusPanels* NewStatusBar(const Pictures& pictures);
     void FitClientArea();
     void OnPanelClick(const StatusPanel& panel);
-    void OnAniSpeed(int index);
-    void OnHelp(int command, const QString& key);
 
     Settings& settings_;
-    Pictures pictures_;
-    FrameStrips frames_;
     GameState state_;
-    ClockSeededRandom random_;
     BounceTimer tmrBounce_;
-    QTimer tmrSmile_;
+    QWidget* clientArea_;
+    BoardView view_;
+    WinDisplay win_;
+    StatusPanels* statusBar1_;
+    MainMenus* menus_;
     GameFlow flow_;
-
-    PictureSurface* picTop_ = nullptr;
-    PictureSurface* picVeld_ = nullptr;
-    StatusPanels* statusBar1_ = nullptr;
-
-    QMenu* mnuGame_ = nullptr;
-    QMenu* mnuAniSpeedMain_ = nullptr;
-    QMenu* mnuHelp_ = nullptr;
-    QAction* mnuOptions_ = nullptr;
-    std::array<QAction*, 4> mnuAniSpeed_{};  // MnuAniSpeed(1) to MnuAniSpeed(4)
-    QShortcut* newShortcut_ = nullptr;
-    QShortcut* quitShortcut_ = nullptr;
 };
 
 }  // namespace kelmora

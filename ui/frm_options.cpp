@@ -163,7 +163,7 @@ void FrmOptions::reject() {
 
 void FrmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        ShowOptionsHelp(help_);
+        RequestHelp(help_, HelpTopic::OptionsDialog);
         event->accept();
         return;
     }

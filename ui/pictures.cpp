@@ -35,9 +35,4 @@ Pictures LoadPictures() {
     return pictures;
 }
 
-void ReleaseCompositionPictures(Pictures& pictures) {
-    pictures.Mask = QImage();
-    pictures.Sprite = QImage();
-}
-
 }  // namespace kelmora

@@ -26,10 +26,4 @@ struct Pictures {
 // need the QGuiApplication to exist first.
 Pictures LoadPictures();
 
-// Releases the pictures that only the composition of the animation frames needs (ComposeFrames),
-// once the main window's load has composed the frames and run the first NewGame: Mask and Sprite
-// become null images. The pieces stay, because the band still draws them; the composition's
-// scratch surface Picture1 lives only inside ComposeFrames and is gone when it returns.
-void ReleaseCompositionPictures(Pictures& pictures);
-
 }  // namespace kelmora

@@ -53,7 +53,7 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     : viewerSink_(std::move(viewerSink)),
       sink_(sink != nullptr ? *sink : *viewerSink_),
       cdl1Help_(sink_),
-      frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures())),
+      frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures(), random_)),
       // Without a parent: a tool window of the main window would keep the main window's
       // shortcuts working while the box is shown modally.
       frmStart_(std::make_unique<FrmStart>()) {
@@ -116,11 +116,8 @@ void Program::ShowOptions() {
     frmMain_->ShowSettingsInTexts();
 }
 
-void Program::ShowHelp(int command, const QString& key) {
-    // Only the keyword command reads HelpKey; the others leave it as the last keyword set it.
-    if (command == kHelpKey) cdl1Help_.HelpKey = key;
-    cdl1Help_.HelpCommand = command;
-    cdl1Help_.ShowHelp();
+void Program::ShowHelp(HelpTopic topic) {
+    RequestHelp(cdl1Help_, topic);
 }
 
 void Program::UnloadMain() {

@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "help_commands.h"
 #include "help_requester.h"
+#include "random_source.h"
 #include "settings.h"
 
 namespace kelmora {
@@ -56,10 +58,12 @@ class Program : public QObject {
     void Step(int step);
     void ShowAbout();
     void ShowOptions();
-    void ShowHelp(int command, const QString& key);
+    void ShowHelp(HelpTopic topic);
     void UnloadMain();
 
     Settings settings_;
+    // The computer's first column and the teasing draw from it; seeded when the computer begins.
+    ClockSeededRandom random_;
     std::unique_ptr<ViewerHelpSink> viewerSink_;  // null when the sink is someone else's
     HelpSink& sink_;
     HelpRequester cdl1Help_;

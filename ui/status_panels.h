@@ -4,12 +4,12 @@
 #include <QString>
 #include <QWidget>
 
+#include "display_requests.h"
+
 namespace kelmora {
 
-// The look of a status-bar panel's edge.
-enum class PanelBevel { Inset = 1, Raised = 2 };
-
-// One panel of the status bar: a text beside a 16 x 16 picture, within a bevelled edge.
+// One panel of the status bar: a text beside a 16 x 16 picture, within a bevelled edge (raised,
+// or inset for the player chosen to begin).
 struct StatusPanel {
     QString Text;
     QImage Picture;

@@ -196,7 +196,7 @@ const TurnCase kTurnCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ComputerTurn, TurnTable, ::testing::ValuesIn(kTurnCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ComputerTurn, FirstMoveRatesNineEmptyWindowsThroughColumnThree) {
     probe::Position p = Position("6 8 4 4 0 | . . . h . . . .");

@@ -28,7 +28,7 @@ TEST(FlowDrop, TicksOfADropIntoAnEmptyColumnBySpeed) {
         h.settings.AniSpeed = c.speed;
         h.random.Queue({0.5});
         h.flow.StarterChosen(StartPanel::Computer);  // column 4
-        ASSERT_EQ(h.flow.DropTargetY, 221);
+        ASSERT_EQ(h.flow.DropTargetY(), 221);
 
         int ticks = 0;
         while (h.timer.running && ticks < 1000) {
@@ -43,10 +43,11 @@ TEST(FlowDrop, TicksOfADropIntoAnEmptyColumnBySpeed) {
             expectedY = std::min<Int16>(static_cast<Int16>(expectedY + c.speed), 221);
             if (c.speed == 4) expectedY = 221;
             EXPECT_EQ(step.player, kComputer);
-            EXPECT_EQ(step.col, 4);
+            EXPECT_EQ(step.column, 4);
+            EXPECT_EQ(step.landingRow, 0);
             EXPECT_EQ(step.x, 4 * 36 + 5);
             EXPECT_EQ(step.y, expectedY);
-            EXPECT_EQ(step.jump, c.speed == 4);
+            EXPECT_EQ(step.motion == DropMotion::Jump, c.speed == 4);
         }
         EXPECT_EQ(h.Classify(), FlowState::HumanToMove);
     }
@@ -86,9 +87,9 @@ TEST(FlowDrop, TargetDependsOnTheLandingRowAndTheBoardHeight) {
 
         h.flow.PointerPressed(36);
 
-        EXPECT_EQ(h.flow.DropX, 41);
-        EXPECT_EQ(h.flow.DropY, 8);
-        EXPECT_EQ(h.flow.DropTargetY, c.target);
+        EXPECT_EQ(h.flow.DropX(), 41);
+        EXPECT_EQ(h.flow.DropY(), 8);
+        EXPECT_EQ(h.flow.DropTargetY(), c.target);
         EXPECT_EQ(h.TickUntilLanded(), c.ticksAtSpeed1);
     }
 }
@@ -142,16 +143,16 @@ TEST(FlowDrop, MinimizingPausesAfterTheTicksStepAndRestoringResumes) {
     h.Tick();
     EXPECT_EQ(h.display.steps.back().y, 14);
     EXPECT_FALSE(h.timer.running);
-    EXPECT_TRUE(h.flow.MinimizedPause);
+    EXPECT_TRUE(h.flow.MinimizedPause());
     EXPECT_EQ(h.Classify(), FlowState::PausedWhileMinimized);
 
     h.display.minimized = false;
     h.flow.WindowRestored();
     EXPECT_TRUE(h.timer.running);
-    EXPECT_TRUE(h.flow.MinimizedPause);  // until a tick finds the window restored
+    EXPECT_TRUE(h.flow.MinimizedPause());  // until a tick finds the window restored
     h.Tick();
     EXPECT_EQ(h.display.steps.back().y, 16);
-    EXPECT_FALSE(h.flow.MinimizedPause);
+    EXPECT_FALSE(h.flow.MinimizedPause());
 
     // A resize while nothing is paused starts nothing.
     const int starts = h.timer.starts;
@@ -177,8 +178,8 @@ TEST(FlowDrop, LandingInTheTickThatFindsTheWindowMinimizedPlaysOn) {
     ASSERT_EQ(h.state.Player, kComputer);
     EXPECT_EQ(h.display.steps.back().y, 221);
     EXPECT_TRUE(h.timer.running);
-    EXPECT_FALSE(h.flow.MinimizedPause);
-    EXPECT_EQ(h.flow.DropY, 8);
+    EXPECT_FALSE(h.flow.MinimizedPause());
+    EXPECT_EQ(h.flow.DropY(), 8);
 
     // A resize now has nothing to resume.
     h.log.clear();
@@ -188,7 +189,7 @@ TEST(FlowDrop, LandingInTheTickThatFindsTheWindowMinimizedPlaysOn) {
     // The reply pauses at its first tick.
     h.Tick();
     EXPECT_THAT(h.log, ElementsAre("TimerStop", ::testing::StartsWith("DrawDropStep(computer,")));
-    EXPECT_EQ(h.flow.DropY, 10);
+    EXPECT_EQ(h.flow.DropY(), 10);
     EXPECT_EQ(h.Classify(), FlowState::PausedWhileMinimized);
 }
 
@@ -205,8 +206,8 @@ TEST(FlowDrop, AtTopSpeedThePressLandsInOneTickAndTheReplyInTheNext) {
     h.Tick();
     EXPECT_EQ(h.Classify(), FlowState::HumanToMove);
     EXPECT_EQ(h.display.steps.size(), 2u);
-    EXPECT_TRUE(h.display.steps[0].jump);
-    EXPECT_TRUE(h.display.steps[1].jump);
+    EXPECT_TRUE(h.display.steps[0].motion == DropMotion::Jump);
+    EXPECT_TRUE(h.display.steps[1].motion == DropMotion::Jump);
 }
 
 }  // namespace

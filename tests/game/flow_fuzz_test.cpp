@@ -5,6 +5,7 @@
 // the enabled inputs and running timers must be a state that the event can lead to.
 //
 // The run is fixed by a seed, printed with any failure; KELMORA_FUZZ_SEED=<n> replays it.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -198,7 +199,7 @@ class Fuzzer {
                 const Int16 player = h_.state.Player;
                 h_.Tick();
                 const bool landed =
-                    h_.display.steps.back().y == h_.flow.DropTargetY || h_.state.Player != player;
+                    h_.display.steps.back().y == h_.flow.DropTargetY() || h_.state.Player != player;
                 if (!landed) {
                     Expect({h_.display.minimized ? FlowState::PausedWhileMinimized
                                                  : FlowState::PieceFalling});
@@ -278,17 +279,30 @@ class Fuzzer {
                 const int row = g.ColHeight[col] - 1;
                 if (row < 0 || g.Board[col][row] != g.Player)
                     return "the falling piece is not on the board";
-                if (h_.flow.DropX != col * 36 + 5) return "DropX " + std::to_string(h_.flow.DropX);
-                if (h_.flow.DropTargetY != (s.Rows - row) * 36 + 5)
-                    return "DropTargetY " + std::to_string(h_.flow.DropTargetY);
-                if (h_.flow.DropY < 8 || h_.flow.DropY >= h_.flow.DropTargetY)
-                    return "DropY " + std::to_string(h_.flow.DropY);
+                if (h_.flow.DropX() != col * 36 + 5)
+                    return "DropX " + std::to_string(h_.flow.DropX());
+                if (h_.flow.DropTargetY() != (s.Rows - row) * 36 + 5)
+                    return "DropTargetY " + std::to_string(h_.flow.DropTargetY());
+                if (h_.flow.DropY() < 8 || h_.flow.DropY() >= h_.flow.DropTargetY())
+                    return "DropY " + std::to_string(h_.flow.DropY());
+                // The step this tick drew, unless it landed a piece and another one is falling.
+                if (event_ == "tick" && h_.display.steps.back().column == col &&
+                    h_.display.steps.back().player == g.Player &&
+                    h_.display.steps.back().landingRow != row) {
+                    return "the drop step names landing row " +
+                           std::to_string(h_.display.steps.back().landingRow);
+                }
                 break;
             }
             case FlowState::HumanWon:
             case FlowState::ComputerWon: {
                 const Int16 winner = now == FlowState::HumanWon ? kHuman : kComputer;
                 if (g.WinCount < 1) return "a win without winning cells";
+                if (!std::equal(h_.display.winCells.begin(), h_.display.winCells.end(),
+                                g.WinCells.begin(), g.WinCells.begin() + g.WinCount) ||
+                    h_.display.winCells.size() != static_cast<std::size_t>(g.WinCount)) {
+                    return "the win display was not given WinCells";
+                }
                 for (int i = 0; i < g.WinCount; ++i) {
                     const Int16 code = g.WinCells[i];
                     const int col = CellCodeColumn(code);

@@ -15,11 +15,6 @@ class RecordingDisplay final : public DisplayRequests {
   public:
     explicit RecordingDisplay(std::vector<std::string>& log) : log_(log) {}
 
-    struct DropStep {
-        Int16 player, col, x, y;
-        bool jump;
-    };
-
     // Set by the test.
     bool minimized = false;
 
@@ -29,47 +24,51 @@ class RecordingDisplay final : public DisplayRequests {
     bool humanInset = false;
     bool computerInset = false;
     bool optionsEnabled = false;
-    bool teasing = false;  // ShowWin(computer) started it, StopWinDisplay stops it
-    int winner = -1;       // the last ShowWin since the board was last drawn empty
-    int markerCol = -1;    // the marker last drawn, until the board is drawn empty
+    bool teasing = false;         // ShowWin(computer) started it, StopWinDisplay stops it
+    int winner = -1;              // the last ShowWin since the board was last drawn empty
+    std::vector<Int16> winCells;  // the cells that ShowWin was given
+    int markerCol = -1;           // the marker last drawn, until the board is drawn empty
     int markerPlayer = -1;
     int isMinimizedCalls = 0;
-    std::vector<DropStep> steps;  // every DrawDropStep
+    std::vector<DropStep> steps;  // every DrawDropStep, the landing row included
 
     void DrawEmptyBoard() override {
         winner = -1;
+        winCells.clear();
         markerCol = -1;
         markerPlayer = -1;
         log_.push_back("DrawEmptyBoard");
     }
-    void DrawMarker(Int16 col, Int16 player, bool clearBand) override {
+    void DrawMarker(Int16 col, Int16 player, BandClearing band) override {
         markerCol = col;
         markerPlayer = player;
         log_.push_back("DrawMarker(" + std::to_string(col) + "," + Who(player) + "," +
-                       (clearBand ? "clear" : "keep") + ")");
+                       (band == BandClearing::Clear ? "clear" : "keep") + ")");
     }
-    void SetPointerEnabled(bool on) override {
-        pointerEnabled = on;
-        log_.push_back(std::string("SetPointerEnabled(") + (on ? "on" : "off") + ")");
+    void SetPointerEnabled(Enabling input) override {
+        pointerEnabled = input == Enabling::On;
+        log_.push_back(std::string("SetPointerEnabled(") + (pointerEnabled ? "on" : "off") + ")");
     }
-    void SetStartPanels(bool enabled, bool humanIn, bool computerIn) override {
-        panelsEnabled = enabled;
-        humanInset = humanIn;
-        computerInset = computerIn;
-        log_.push_back(std::string("SetStartPanels(") + (enabled ? "enabled" : "disabled") + "," +
-                       Bevel(humanIn) + "," + Bevel(computerIn) + ")");
+    void SetStartPanels(Enabling input, PanelBevel human, PanelBevel computer) override {
+        panelsEnabled = input == Enabling::On;
+        humanInset = human == PanelBevel::Inset;
+        computerInset = computer == PanelBevel::Inset;
+        log_.push_back(std::string("SetStartPanels(") + (panelsEnabled ? "enabled" : "disabled") +
+                       "," + Bevel(humanInset) + "," + Bevel(computerInset) + ")");
     }
     bool IsMinimized() override {
         ++isMinimizedCalls;
         return minimized;
     }
-    void DrawDropStep(Int16 player, Int16 col, Int16 x, Int16 y, bool jump) override {
-        steps.push_back({player, col, x, y, jump});
-        log_.push_back("DrawDropStep(" + Who(player) + "," + std::to_string(col) + "," +
-                       std::to_string(x) + "," + std::to_string(y) + (jump ? ",jump" : "") + ")");
+    void DrawDropStep(const DropStep& step) override {
+        steps.push_back(step);
+        log_.push_back("DrawDropStep(" + Who(step.player) + "," + std::to_string(step.column) +
+                       "," + std::to_string(step.x) + "," + std::to_string(step.y) +
+                       (step.motion == DropMotion::Jump ? ",jump" : "") + ")");
     }
-    void ShowWin(Int16 player) override {
+    void ShowWin(Int16 player, std::span<const Int16> cells) override {
         winner = player;
+        winCells.assign(cells.begin(), cells.end());
         if (player == kComputer) teasing = true;
         log_.push_back("ShowWin(" + Who(player) + ")");
     }
@@ -77,9 +76,9 @@ class RecordingDisplay final : public DisplayRequests {
         teasing = false;
         log_.push_back("StopWinDisplay");
     }
-    void SetOptionsEnabled(bool on) override {
-        optionsEnabled = on;
-        log_.push_back(std::string("SetOptionsEnabled(") + (on ? "on" : "off") + ")");
+    void SetOptionsEnabled(Enabling item) override {
+        optionsEnabled = item == Enabling::On;
+        log_.push_back(std::string("SetOptionsEnabled(") + (optionsEnabled ? "on" : "off") + ")");
     }
 
   private:

@@ -98,7 +98,7 @@ const ScanCase kScanCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ScanWindows, ScanTable, ::testing::ValuesIn(kScanCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Runs every direction for both owners and both tallies, recording on, and returns all it found.
 std::string ScanAllWays(probe::Position& p, Int16 col) {

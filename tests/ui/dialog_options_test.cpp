@@ -295,9 +295,9 @@ std::vector<ListValueCase> AllListValues() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryValue, OptionsListValue, ::testing::ValuesIn(AllListValues()),
-                         [](const auto& info) {
-                             return std::string(info.param.list) + "_" +
-                                    std::to_string(info.param.value);
+                         [](const auto& test) {
+                             return std::string(test.param.list) + "_" +
+                                    std::to_string(test.param.value);
                          });
 
 }  // namespace

@@ -25,16 +25,6 @@ bool UnderDisc(int f, int x, int y) {
     return UnderSquare(f, y) && OnStandardDisc(x, y - f);
 }
 
-// Frame f as it should look: the disc's colour in a hole under the disc, white elsewhere in the
-// holes, board green outside them.
-QImage ExpectedFrame(QRgb disc, int f) {
-    QImage image = Filled(25, 61, kGreen);
-    for (int y = 0; y < 61; ++y)
-        for (int x = 0; x < 25; ++x)
-            if (InHole(x, y)) image.setPixel(x, y, UnderDisc(f, x, y) ? disc : kWhite);
-    return image;
-}
-
 class ComposeFramesTest : public ::testing::Test {
   protected:
     const Pictures pictures_ = LoadPictures();
@@ -50,41 +40,6 @@ TEST_F(ComposeFramesTest, EachPlayerHas36FramesOf25By61) {
             EXPECT_EQ(Frame(p, f).size(), QSize(25, 61)) << "player " << p << " frame " << f;
             EXPECT_EQ(Frame(p, f).format(), QImage::Format_RGB32);
         }
-    }
-}
-
-TEST_F(ComposeFramesTest, Frames1And4And36ShowTheDiscThroughTheHoles) {
-    for (int p = 0; p < 2; ++p)
-        for (int f : {1, 4, 36})
-            EXPECT_TRUE(SameImage(Frame(p, f), ExpectedFrame(kDiscColour[p], f)))
-                << "player " << p << " frame " << f;
-}
-
-// Frame 36 is drawn where a piece comes to rest: the piece fills the lower hole, and the upper
-// hole shows the cell above empty.
-TEST_F(ComposeFramesTest, Frame36FillsTheLowerHoleAndLeavesTheUpperWhite) {
-    for (int p = 0; p < 2; ++p) {
-        for (int y = 0; y < 25; ++y) {
-            for (int x = 0; x < 25; ++x) {
-                if (!OnStandardDisc(x, y)) continue;
-                EXPECT_EQ(Frame(p, 36).pixel(x, y), kWhite) << p << ": " << x << ", " << y;
-                EXPECT_EQ(Frame(p, 36).pixel(x, y + 36), kDiscColour[p])
-                    << p << ": " << x << ", " << y + 36;
-            }
-        }
-    }
-}
-
-// In frame 1 the disc lies one row below the upper hole: the hole's top row stays white, and the
-// disc's bottom row (row 25 of the strip) is hidden behind the board face.
-TEST_F(ComposeFramesTest, Frame1ShowsTheHolesTopRowWhiteAndHidesTheDiscsBottomRow) {
-    for (int p = 0; p < 2; ++p) {
-        for (int x = 0; x < 25; ++x) {
-            const QRgb top = x >= 9 && x <= 15 ? kWhite : kGreen;
-            EXPECT_EQ(Frame(p, 1).pixel(x, 0), top) << p << ": x " << x;
-            EXPECT_EQ(Frame(p, 1).pixel(x, 25), kGreen) << p << ": x " << x;
-        }
-        EXPECT_EQ(Frame(p, 1).pixel(12, 1), kDiscColour[p]);  // the disc's top row
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 struct CommandCase {
     const char* name;
-    void (*command)(HelpRequester&);
+    HelpTopic topic;
     HelpRequest expected;
 };
 
@@ -19,7 +19,7 @@ class HelpCommand : public ::testing::TestWithParam<CommandCase> {};
 TEST_P(HelpCommand, ReachesTheSinkWithItsCommandAndKeyword) {
     RecordingHelpSink sink;
     HelpRequester help(sink);
-    GetParam().command(help);
+    RequestHelp(help, GetParam().topic);
     ASSERT_EQ(sink.Requests.size(), 1u);
     const HelpRequest& request = sink.Requests[0];
     EXPECT_EQ(request.File, GetParam().expected.File);
@@ -30,20 +30,20 @@ TEST_P(HelpCommand, ReachesTheSinkWithItsCommandAndKeyword) {
 
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpCommand,
-    ::testing::Values(CommandCase{"HowToUseHelp", ShowHelpOnHelp, {"Kelmora.hlp", 4, "", 0}},
-                      CommandCase{"Contents", ShowHelpContents, {"Kelmora.hlp", 3, "", 0}},
-                      CommandCase{"Index", ShowHelpIndex, {"Kelmora.hlp", 257, "", 0}},
-                      CommandCase{
-                          "HowToPlay", ShowHowToPlay, {"Kelmora.hlp", 257, "How to play", 0}},
-                      CommandCase{"OptionsF1", ShowOptionsHelp, {"Kelmora.hlp", 1, "", 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        CommandCase{"HowToUseHelp", HelpTopic::HowToUseHelp, {"Kelmora.hlp", 4, "", 0}},
+        CommandCase{"Contents", HelpTopic::Contents, {"Kelmora.hlp", 3, "", 0}},
+        CommandCase{"Index", HelpTopic::Index, {"Kelmora.hlp", 257, "", 0}},
+        CommandCase{"HowToPlay", HelpTopic::HowToPlay, {"Kelmora.hlp", 257, "How to play", 0}},
+        CommandCase{"OptionsF1", HelpTopic::OptionsDialog, {"Kelmora.hlp", 1, "", 2}}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HelpRequester, KeepsTheLastKeywordForTheCommandsThatDoNotReadIt) {
     RecordingHelpSink sink;
     HelpRequester help(sink);
-    ShowHowToPlay(help);
-    ShowHelpContents(help);
-    ShowHelpIndex(help);
+    RequestHelp(help, HelpTopic::HowToPlay);
+    RequestHelp(help, HelpTopic::Contents);
+    RequestHelp(help, HelpTopic::Index);
     ASSERT_EQ(sink.Requests.size(), 3u);
     EXPECT_EQ(sink.Requests[1].Command, kHelpContents);
     EXPECT_EQ(sink.Requests[1].Key, QStringLiteral("How to play"));

@@ -51,7 +51,7 @@ class HelpViewerTest : public ::testing::Test {
 };
 
 TEST_F(HelpViewerTest, ContentsCommandShowsTheContentsPage) {
-    ShowHelpContents(Help());
+    RequestHelp(Help(), HelpTopic::Contents);
     EXPECT_TRUE(problems_.empty());
     EXPECT_EQ(PageFile(), QStringLiteral("index.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("Kelmora Help")));
@@ -59,19 +59,19 @@ TEST_F(HelpViewerTest, ContentsCommandShowsTheContentsPage) {
 }
 
 TEST_F(HelpViewerTest, HelpOnHelpCommandShowsTheViewersOwnPage) {
-    ShowHelpOnHelp(Help());
+    RequestHelp(Help(), HelpTopic::HowToUseHelp);
     EXPECT_EQ(Viewer().CurrentPage(), HelpViewer::kHelpOnHelpPage);
     EXPECT_TRUE(PageText().contains(QStringLiteral("How to use Help")));
 }
 
 TEST_F(HelpViewerTest, KeywordHowToPlayShowsItsTopic) {
-    ShowHowToPlay(Help());
+    RequestHelp(Help(), HelpTopic::HowToPlay);
     EXPECT_EQ(PageFile(), QStringLiteral("how_to_play.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("Dropping a piece")));
 }
 
 TEST_F(HelpViewerTest, EmptyKeywordShowsTheWholeIndex) {
-    ShowHelpIndex(Help());
+    RequestHelp(Help(), HelpTopic::Index);
     EXPECT_TRUE(Viewer().IndexShown());
     EXPECT_TRUE(Viewer().IndexFilter().isEmpty());
     ASSERT_TRUE(WaitForIndex());
@@ -93,14 +93,14 @@ TEST_F(HelpViewerTest, UnknownKeywordShowsTheIndexFilteredByIt) {
 }
 
 TEST_F(HelpViewerTest, OptionsContextShowsTheOptionsTopic) {
-    ShowOptionsHelp(Help());
+    RequestHelp(Help(), HelpTopic::OptionsDialog);
     EXPECT_EQ(PageFile(), QStringLiteral("options.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("The Options dialog")));
 }
 
 TEST_F(HelpViewerTest, BackAndForwardRetraceThePagesShown) {
-    ShowHelpContents(Help());
-    ShowHowToPlay(Help());
+    RequestHelp(Help(), HelpTopic::Contents);
+    RequestHelp(Help(), HelpTopic::HowToPlay);
     auto* back = Viewer().findChild<QPushButton*>(QStringLiteral("Back"));
     auto* forward = Viewer().findChild<QPushButton*>(QStringLiteral("Forward"));
     ASSERT_TRUE(back && forward);
@@ -113,14 +113,14 @@ TEST_F(HelpViewerTest, BackAndForwardRetraceThePagesShown) {
 }
 
 TEST_F(HelpViewerTest, OneViewerServesEveryRequest) {
-    ShowHelpContents(Help());
+    RequestHelp(Help(), HelpTopic::Contents);
     HelpViewer* first = sink_->Viewer();
-    ShowOptionsHelp(Help());
+    RequestHelp(Help(), HelpTopic::OptionsDialog);
     EXPECT_EQ(sink_->Viewer(), first);
 }
 
 TEST_F(HelpViewerTest, KeepsNothingOnceClosed) {
-    ShowHelpContents(Help());
+    RequestHelp(Help(), HelpTopic::Contents);
     const QString collection = Viewer().CollectionFile();
     EXPECT_TRUE(QFileInfo::exists(collection));
     sink_.reset();

@@ -156,23 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                 return p.Icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_RGB32);
             },
             [] { return ExpectedIcon(16); }}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PictureCase>& test) { return test.param.name; });
 
 TEST(Pictures, IconOffersBothSizes) {
     const QList<QSize> sizes = LoadPictures().Icon.availableSizes();
     EXPECT_TRUE(sizes.contains(QSize(32, 32)));
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
-}
-
-TEST(Pictures, ReleaseDropsOnlyTheCompositionPictures) {
-    Pictures pictures = LoadPictures();
-    ReleaseCompositionPictures(pictures);
-    EXPECT_TRUE(pictures.Mask.isNull());
-    EXPECT_TRUE(pictures.Sprite.isNull());
-    EXPECT_FALSE(pictures.Symbol[0].isNull());
-    EXPECT_FALSE(pictures.Symbol[1].isNull());
-    EXPECT_FALSE(pictures.Matrix.isNull());
-    EXPECT_FALSE(pictures.Smile1.isNull());
 }
 
 }  // namespace

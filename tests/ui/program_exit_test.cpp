@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <string>
 
 #include "help_viewer.h"
 #include "program_test_support.h"
@@ -32,11 +33,9 @@ class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCa
             return;
         }
         ClickPanel(1);
-        GameState& state = Main().State();
-        state.WinCells[0] = CellCode(2, 0, 6);
-        state.WinCount = 1;
-        Main().ShowWin(kComputer);
-        ASSERT_TRUE(Main().TmrSmile().isActive());
+        const Int16 cells[] = {CellCode(2, 0, 6)};
+        Main().Win().ShowWin(kComputer, cells);
+        ASSERT_TRUE(Main().Win().TmrSmile().isActive());
     }
 
     void Close(ClosedBy by) {
@@ -56,7 +55,7 @@ TEST_P(ExitFrom, ClosesEveryWindowAndStopsTheTimers) {
     EXPECT_FALSE(Start().isVisible());
     EXPECT_FALSE(program->Options()->isVisible());
     EXPECT_FALSE(Main().TmrBounce().isActive());
-    EXPECT_FALSE(Main().TmrSmile().isActive());
+    EXPECT_FALSE(Main().Win().TmrSmile().isActive());
     // Nothing is left to tick into the windows as they go.
     QApplication::processEvents();
     program.reset();
@@ -66,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(States, ExitFrom,
                          ::testing::Values(ExitCase{During::Drop, ClosedBy::ExitItem},
                                            ExitCase{During::Drop, ClosedBy::CloseBox},
                                            ExitCase{During::Teasing, ClosedBy::ExitItem},
-                                           ExitCase{During::Teasing, ClosedBy::CloseBox}));
+                                           ExitCase{During::Teasing, ClosedBy::CloseBox}),
+                         [](const auto& test) {
+                             return std::string(test.param.during == During::Drop ? "Drop"
+                                                                                  : "Teasing") +
+                                    (test.param.closedBy == ClosedBy::ExitItem ? "ExitItem"
+                                                                               : "CloseBox");
+                         });
 
 using ProgramExit = ProgramTest;
 

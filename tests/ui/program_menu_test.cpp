@@ -70,9 +70,9 @@ class SpeedMenu : public ProgramTest {
     }
     // How far the falling piece moves in the next tick.
     int NextStep() {
-        const Int16 before = Main().Flow().DropY;
+        const Int16 before = Main().Flow().DropY();
         Main().TmrBounceTimer();
-        return Main().Flow().DropY - before;
+        return Main().Flow().DropY() - before;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
+#include <string>
 #include <vector>
 
 #include "picture_surface.h"
@@ -49,9 +50,9 @@ class OptionsThroughTheMenu : public ProgramTest,
     void MarkTheBoard() {
         QImage mark(3, 3, QImage::Format_RGB32);
         mark.fill(Qt::red);
-        Main().PicVeld()->PaintPicture(mark, 0, 40);
+        Main().View().PicVeld()->PaintPicture(mark, 0, 40);
     }
-    bool BoardMarked() { return Main().PicVeld()->Image().pixel(1, 41) == qRgb(255, 0, 0); }
+    bool BoardMarked() { return Main().View().PicVeld()->Image().pixel(1, 41) == qRgb(255, 0, 0); }
 };
 
 TEST_P(OptionsThroughTheMenu, ChangeOnlyWhatTheChoicesAsk) {
@@ -72,8 +73,8 @@ TEST_P(OptionsThroughTheMenu, ChangeOnlyWhatTheChoicesAsk) {
     EXPECT_EQ(Main().windowTitle(), QString::fromLatin1(c.caption));
     EXPECT_EQ(Main().StatusBar1()->Panel(1).Text, QString::fromLatin1(c.human));
     EXPECT_EQ(Main().StatusBar1()->Panel(2).Text, QString::fromLatin1(c.computer));
-    EXPECT_EQ(Main().PicTop()->size(), QSize(c.board.width(), 40));
-    EXPECT_EQ(Main().PicVeld()->size(), c.board);
+    EXPECT_EQ(Main().View().PicTop()->size(), QSize(c.board.width(), 40));
+    EXPECT_EQ(Main().View().PicVeld()->size(), c.board);
     EXPECT_EQ(BoardMarked(), !c.newGame);
     // Either way the game waits for the choice of who begins, on an empty board.
     EXPECT_TRUE(Main().StatusBar1()->isEnabled());
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Computer  4",
                           {288, 256},
                           false}),
-    [](const ::testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<OptionsCase>& test) { return test.param.name; });
 
 // The panels are told apart by their texts, which now carry the new winning numbers.
 class PanelsAfterNewNumbers : public ProgramTest, public ::testing::WithParamInterface<int> {
@@ -185,11 +186,14 @@ TEST_P(PanelsAfterNewNumbers, AClickChoosesThePanelsPlayer) {
     EXPECT_EQ(Main().StatusBar1()->Panel(2).Bevel,
               panel == 2 ? PanelBevel::Inset : PanelBevel::Raised);
     // The human gets the band; the computer's first piece falls.
-    EXPECT_EQ(Main().PicTop()->InputEnabled(), panel == 1);
+    EXPECT_EQ(Main().View().PicTop()->InputEnabled(), panel == 1);
     EXPECT_EQ(Main().TmrBounce().isActive(), panel == 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelsAfterNewNumbers, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Panels, PanelsAfterNewNumbers, ::testing::Values(1, 2),
+                         [](const auto& test) {
+                             return std::string(test.param == 1 ? "Human" : "Computer");
+                         });
 
 using OptionsPlace = ProgramTest;
 

@@ -91,7 +91,7 @@ TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
     ClickPanel(1);
     EXPECT_FALSE(Item("MnuOptions")->isEnabled());
-    EXPECT_TRUE(Main().PicTop()->InputEnabled());  // the human is to move
+    EXPECT_TRUE(Main().View().PicTop()->InputEnabled());  // the human is to move
     Item("MnuNew")->trigger();
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
 }
@@ -135,10 +135,10 @@ TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
     Int16 before = 0;
     Int16 during = 0;
     ThroughAbout([&] {
-        before = flow.DropY;
+        before = flow.DropY();
         // A few real ticks of the drop timer.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return flow.DropY >= before + 3; }));
-        during = flow.DropY;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return flow.DropY() >= before + 3; }));
+        during = flow.DropY();
     });
     EXPECT_GE(during, before + 3);
     EXPECT_TRUE(Main().TmrBounce().isActive());
@@ -150,15 +150,13 @@ TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
 
 TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
     ClickPanel(1);
-    GameState& state = Main().State();
-    state.WinCells[0] = CellCode(3, 0, 6);
-    state.WinCount = 1;
-    Main().ShowWin(kComputer);
+    const Int16 cells[] = {CellCode(3, 0, 6)};
+    Main().Win().ShowWin(kComputer, cells);
     ThroughAbout([&] {
         // Four ticks of ten show the tongue; the ticks come every 750 ms.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Main().SmileOn == kTrue; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Main().Win().SmileOn(); }, 60000));
     });
-    EXPECT_TRUE(Main().TmrSmile().isActive());
+    EXPECT_TRUE(Main().Win().TmrSmile().isActive());
 }
 
 }  // namespace

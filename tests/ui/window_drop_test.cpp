@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <string>
+#include <vector>
 
 #include "picture_surface.h"
 #include "window_test_support.h"
@@ -29,14 +31,15 @@ class LandingChecks : public ::testing::Test {
     // included, looks as the game state says.
     void CheckLanding() {
         ++landings;
-        EXPECT_TRUE(AllOneColour(window.PicTop()->Image(), kWhite))
+        EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite))
             << "band after landing " << landings;
         EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)))
             << "board after landing " << landings;
     }
 
     Settings settings;
-    LandingProbeWindow window{settings, LoadPictures()};
+    ClockSeededRandom random;
+    LandingProbeWindow window{settings, LoadPictures(), random};
     int landings = 0;
 };
 
@@ -51,7 +54,7 @@ TEST_P(DropAnimation, EveryRowOfAColumnShowsExactlyItsPieces) {
     // The human keeps dropping into column 5; the computer answers wherever it likes, also there.
     constexpr int kColumn = 5;
     while (!IsColumnFull(window.State(), settings, kColumn)) {
-        ASSERT_TRUE(window.PicTop()->InputEnabled()) << "the human cannot move";
+        ASSERT_TRUE(window.View().PicTop()->InputEnabled()) << "the human cannot move";
         window.Flow().PointerPressed(ColumnMiddle(kColumn));
         TickUntilStill(window);
     }
@@ -62,10 +65,33 @@ INSTANTIATE_TEST_SUITE_P(SpeedsAndHeights, DropAnimation,
                          ::testing::Values(DropCase{1, 3}, DropCase{2, 3}, DropCase{3, 3},
                                            DropCase{4, 3}, DropCase{1, 6}, DropCase{2, 6},
                                            DropCase{3, 6}, DropCase{4, 6}, DropCase{1, 10},
-                                           DropCase{2, 10}, DropCase{3, 10}, DropCase{4, 10}));
+                                           DropCase{2, 10}, DropCase{3, 10}, DropCase{4, 10}),
+                         [](const auto& test) {
+                             return "Speed" + std::to_string(test.param.speed) + "Rows" +
+                                    std::to_string(test.param.rows);
+                         });
 
-// Switching to the top speed after any number of ticks at the lowest: the piece leaves the band
-// and every hole it had reached, and lands in that very tick.
+// The strips a falling piece has been drawn in, and where in its last strip it is, when the speed
+// goes from the lowest to the top: at y the frame f = ((y - 6) mod 36) + 1 is drawn in strip
+// k = (y - 6) \ 36, its lower hole on the hole of row k from the top. Frames 1 to 11 show the
+// disc in the upper hole only, 12 to 24 in both, 25 to 35 in the lower one only, and 36 exactly
+// in it. The y of each such frame in the first strip (which begins under the band, at the first
+// tick's frame 4), the second, the second to last and the last strip before the landing cell,
+// and y 8 for a change before the first tick.
+std::vector<int> SpeedChangePositions(int rows) {
+    std::vector<int> ys{8};
+    const int target = rows * 36 + 5;  // the bottom row
+    for (int k : {0, 1, rows - 2, rows - 1}) {
+        for (int f : {1, 4, 11, 12, 24, 25, 35, 36}) {
+            const int y = 5 + 36 * k + f;
+            if (y >= 9 && y < target && (k > 0 || f >= 4)) ys.push_back(y);
+        }
+    }
+    return ys;
+}
+
+// Switching to the top speed in the middle of a drop at the lowest: the piece leaves the band and
+// every hole it had reached, and lands in that very tick.
 class SpeedChange : public LandingChecks, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SpeedChange, TopSpeedInMidDropLandsAtOnceAndLeavesNoTrace) {
@@ -75,16 +101,15 @@ TEST_P(SpeedChange, TopSpeedInMidDropLandsAtOnceAndLeavesNoTrace) {
     auto* newGame = window.findChild<QAction*>(QStringLiteral("MnuNew"));
     ASSERT_TRUE(low && extreme && newGame);
 
-    // A drop into the empty bottom cell takes DropTargetY - 8 ticks at speed 1.
-    const int ticksToLand = (GetParam() * 36 + 5) - 8;
-    for (int ticks = 0; ticks < ticksToLand; ++ticks) {
-        SCOPED_TRACE(ticks);
+    for (int y : SpeedChangePositions(GetParam())) {
+        SCOPED_TRACE(::testing::Message() << "speed changed at y " << y);
         newGame->trigger();
         low->trigger();
         window.Flow().StarterChosen(StartPanel::Human);
         window.Flow().PointerPressed(ColumnMiddle(2));
         landings = 0;
-        for (int i = 0; i < ticks; ++i) window.TmrBounceTimer();
+        while (window.Flow().DropY() < y) window.TmrBounceTimer();  // one pixel a tick
+        ASSERT_EQ(window.Flow().DropY(), y);
         ASSERT_EQ(landings, 0);
 
         extreme->trigger();
@@ -95,7 +120,8 @@ TEST_P(SpeedChange, TopSpeedInMidDropLandsAtOnceAndLeavesNoTrace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BoardHeights, SpeedChange, ::testing::Values(6, 10));
+INSTANTIATE_TEST_SUITE_P(BoardHeights, SpeedChange, ::testing::Values(6, 10),
+                         [](const auto& test) { return "Rows" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace kelmora::window_tests

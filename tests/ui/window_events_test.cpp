@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <numeric>
+#include <string>
 
 #include "picture_surface.h"
 #include "status_panels.h"
@@ -21,10 +22,10 @@ class WindowEvents : public ::testing::Test {
 
     void SendToBand(QEvent::Type type, double x, Qt::MouseButton button = Qt::NoButton) {
         const QPointF at(x, 20);
-        QMouseEvent event(type, at, window.PicTop()->mapToGlobal(at), button,
+        QMouseEvent event(type, at, window.View().PicTop()->mapToGlobal(at), button,
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
                           Qt::NoModifier);
-        QApplication::sendEvent(window.PicTop(), &event);
+        QApplication::sendEvent(window.View().PicTop(), &event);
     }
 
     void ClickPanel(int index) {
@@ -42,7 +43,8 @@ class WindowEvents : public ::testing::Test {
     }
 
     Settings settings;
-    FrmMain window{settings, LoadPictures()};
+    ClockSeededRandom random;
+    FrmMain window{settings, LoadPictures(), random};
 };
 
 TEST_F(WindowEvents, BandIgnoresThePointerUntilTheHumanIsToMove) {
@@ -64,7 +66,7 @@ TEST_P(PressButton, AnyButtonStartsADropAndTheFallingPieceTakesNoInput) {
     SendToBand(QEvent::MouseButtonPress, ColumnMiddle(4), GetParam());
     EXPECT_EQ(window.State().Board[4][0], kHuman);
     EXPECT_TRUE(window.TmrBounce().isActive());
-    EXPECT_FALSE(window.PicTop()->InputEnabled());
+    EXPECT_FALSE(window.View().PicTop()->InputEnabled());
 
     SendToBand(QEvent::MouseMove, ColumnMiddle(1));
     SendToBand(QEvent::MouseButtonPress, ColumnMiddle(1), GetParam());
@@ -73,7 +75,12 @@ TEST_P(PressButton, AnyButtonStartsADropAndTheFallingPieceTakesNoInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PressButton,
-                         ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton));
+                         ::testing::Values(Qt::LeftButton, Qt::RightButton, Qt::MiddleButton),
+                         [](const auto& test) {
+                             return std::string(test.param == Qt::LeftButton    ? "Left"
+                                                : test.param == Qt::RightButton ? "Right"
+                                                                                : "Middle");
+                         });
 
 TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
     ClickPanel(2);
@@ -93,10 +100,10 @@ TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
 TEST_F(WindowEvents, HumanPanelGivesTheHumanTheBandWithTheMarkerOverColumnZero) {
     ClickPanel(1);
     EXPECT_EQ(window.State().Player, kHuman);
-    EXPECT_TRUE(window.PicTop()->InputEnabled());
+    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
     EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
     EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Raised);
-    EXPECT_EQ(window.PicTop()->Image().pixel(17, 23) | 0xff000000u, kBlue);
+    EXPECT_EQ(window.View().PicTop()->Image().pixel(17, 23) | 0xff000000u, kBlue);
 }
 
 // The offscreen platform keeps the state that showMinimized and showNormal set, and the window
@@ -112,24 +119,25 @@ TEST_F(WindowEvents, MinimizingPausesTheDropAndRestoringResumesItWithTheDrawings
     ASSERT_TRUE(window.isMinimized());
     window.TmrBounceTimer();  // this tick finds the window minimized: it draws, then pauses
     EXPECT_FALSE(window.TmrBounce().isActive());
-    EXPECT_TRUE(window.Flow().MinimizedPause);
-    const QImage band = window.PicTop()->Image();
-    const QImage board = window.PicVeld()->Image();
+    EXPECT_TRUE(window.Flow().MinimizedPause());
+    const QImage band = window.View().PicTop()->Image();
+    const QImage board = window.View().PicVeld()->Image();
 
     window.showNormal();
     ASSERT_FALSE(window.isMinimized());
     EXPECT_TRUE(window.TmrBounce().isActive());  // WindowRestored started the timer again
-    EXPECT_TRUE(SameImage(window.PicTop()->Image(), band));
-    EXPECT_TRUE(SameImage(window.PicVeld()->Image(), board));
+    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), band));
+    EXPECT_TRUE(SameImage(window.View().PicVeld()->Image(), board));
     // The surfaces repaint from their persistent images.
-    EXPECT_TRUE(SameImage(window.PicVeld()
+    EXPECT_TRUE(SameImage(window.View()
+                              .PicVeld()
                               ->grab()
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32)
                               .copy(0, 40, 288, 216),
                           board.copy(0, 40, 288, 216)));
-    EXPECT_TRUE(
-        SameImage(window.PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32), band));
+    EXPECT_TRUE(SameImage(
+        window.View().PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32), band));
 
     TickUntilStill(window);
     EXPECT_EQ(window.State().Board[3][0], kHuman);
@@ -168,8 +176,8 @@ class WindowActivation : public WindowEvents {
 TEST_F(WindowActivation, UnchangedBoardSizeKeepsTheGameGoing) {
     ReturnFromAnotherWindow();
     EXPECT_FALSE(window.StatusBar1()->isEnabled());
-    EXPECT_TRUE(window.PicTop()->InputEnabled());
-    EXPECT_EQ(window.PicVeld()->size(), QSize(288, 256));
+    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
+    EXPECT_EQ(window.View().PicVeld()->size(), QSize(288, 256));
 }
 
 TEST_F(WindowActivation, SmallerBoardShrinksTheSurfacesAndStartsANewGame) {
@@ -177,12 +185,12 @@ TEST_F(WindowActivation, SmallerBoardShrinksTheSurfacesAndStartsANewGame) {
     settings.Columns = 4;
     ReturnFromAnotherWindow();
 
-    EXPECT_EQ(window.PicTop()->geometry(), QRect(0, 0, 144, 40));
-    EXPECT_EQ(window.PicVeld()->geometry(), QRect(0, 0, 144, 220));
-    EXPECT_TRUE(window.PicVeld()->isVisible());
+    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 144, 40));
+    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 144, 220));
+    EXPECT_TRUE(window.View().PicVeld()->isVisible());
     // A new game: waiting for the starter, the empty 4 x 5 board.
     EXPECT_TRUE(window.StatusBar1()->isEnabled());
-    EXPECT_FALSE(window.PicTop()->InputEnabled());
+    EXPECT_FALSE(window.View().PicTop()->InputEnabled());
     EXPECT_TRUE(OptionsEnabled());
     EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
     // The client area keeps its design size; the rest shows the back colour.
@@ -197,8 +205,8 @@ TEST_F(WindowActivation, LargerBoardMakesTheWindowGrowWithIt) {
     settings.Columns = 10;
     ReturnFromAnotherWindow();
 
-    EXPECT_EQ(window.PicTop()->geometry(), QRect(0, 0, 360, 40));
-    EXPECT_EQ(window.PicVeld()->geometry(), QRect(0, 0, 360, 400));
+    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 360, 40));
+    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 360, 400));
     EXPECT_EQ(window.centralWidget()->size(), QSize(360, 419));
     EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 400, 360, 19));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <string>
 
 #include "picture_surface.h"
 #include "status_panels.h"
@@ -28,28 +29,29 @@ class WindowGeometry : public ::testing::Test {
     }
 
     Settings settings;
-    FrmMain window{settings, LoadPictures()};
+    ClockSeededRandom random;
+    FrmMain window{settings, LoadPictures(), random};
 };
 
 TEST_F(WindowGeometry, DefaultBoardFillsTheDesignClientArea) {
-    EXPECT_EQ(window.PicTop()->geometry(), QRect(0, 0, 288, 40));
-    EXPECT_EQ(window.PicVeld()->geometry(), QRect(0, 0, 288, 256));
+    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 288, 40));
+    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 288, 256));
     EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
     EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
     // The band lies over the board surface's top rows.
-    EXPECT_EQ(window.centralWidget()->childAt(100, 20), window.PicTop());
-    EXPECT_EQ(window.centralWidget()->childAt(100, 60), window.PicVeld());
+    EXPECT_EQ(window.centralWidget()->childAt(100, 20), window.View().PicTop());
+    EXPECT_EQ(window.centralWidget()->childAt(100, 60), window.View().PicVeld());
     // Fixed size.
     window.adjustSize();
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
     EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
-    EXPECT_TRUE(AllOneColour(window.PicTop()->Image(), kWhite));
+    EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite));
 }
 
 TEST_F(WindowGeometry, CornerHolesLieFivePixelsIntoTheirCells) {
     const QImage hole = DiscSquare(kWhite, kGreen);
-    const QImage& board = window.PicVeld()->Image();
+    const QImage& board = window.View().PicVeld()->Image();
     EXPECT_TRUE(SameImage(board.copy(5, 225, 25, 25), hole));   // cell (0, 0)
     EXPECT_TRUE(SameImage(board.copy(257, 45, 25, 25), hole));  // cell (7, 5)
     EXPECT_TRUE(AllOneColour(board, kGreen, QRect(0, 220, 5, 36)));
@@ -58,10 +60,10 @@ TEST_F(WindowGeometry, CornerHolesLieFivePixelsIntoTheirCells) {
 
 TEST_F(WindowGeometry, MarkerOverColumnThreeCoversItsDiscSpan) {
     window.Flow().StarterChosen(StartPanel::Human);
-    EXPECT_TRUE(SameImage(window.PicTop()->Image(), BandWithMarker(0, kBlue)));
+    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarker(0, kBlue)));
     window.Flow().PointerMoved(ColumnMiddle(3));
     // Disc at x 113..137, y 11..35.
-    EXPECT_TRUE(SameImage(window.PicTop()->Image(), BandWithMarker(3, kBlue)));
+    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarker(3, kBlue)));
 }
 
 struct PointerCase {
@@ -76,14 +78,19 @@ TEST_P(PointerColumn, PointerOverTheBandChoosesTheColumnUnderIt) {
     window.Flow().PointerMoved(ColumnMiddle(4));
     QMouseEvent move(QEvent::MouseMove, QPointF(GetParam().x, 20), QPointF(GetParam().x, 20),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.PicTop(), &move);
+    QApplication::sendEvent(window.View().PicTop(), &move);
     EXPECT_EQ(window.State().CurCol, GetParam().column);
-    EXPECT_TRUE(SameImage(window.PicTop()->Image(), BandWithMarker(GetParam().column, kBlue)));
+    EXPECT_TRUE(
+        SameImage(window.View().PicTop()->Image(), BandWithMarker(GetParam().column, kBlue)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PointerColumn,
                          ::testing::Values(PointerCase{35, 0}, PointerCase{36, 1},
-                                           PointerCase{287, 7}));
+                                           PointerCase{287, 7}),
+                         [](const auto& test) {
+                             return "X" + std::to_string(static_cast<int>(test.param.x)) +
+                                    "Column" + std::to_string(test.param.column);
+                         });
 
 }  // namespace
 }  // namespace kelmora::window_tests

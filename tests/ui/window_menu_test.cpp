@@ -39,7 +39,8 @@ class WindowMenus : public ::testing::Test {
     }
 
     Settings settings;
-    FrmMain window{settings, LoadPictures()};
+    ClockSeededRandom random;
+    FrmMain window{settings, LoadPictures(), random};
 };
 
 TEST_F(WindowMenus, CaptionsInOrderWithSeparators) {
@@ -109,12 +110,10 @@ TEST_F(WindowMenus, ItemsForOtherWindowsAndHelpAreSignalled) {
     EXPECT_EQ(options.count(), 1);
     EXPECT_EQ(about.count(), 1);
     ASSERT_EQ(help.count(), 4);
-    EXPECT_EQ(help[0][0].toInt(), 4);
-    EXPECT_EQ(help[1][0].toInt(), 3);
-    EXPECT_EQ(help[2][0].toInt(), 257);
-    EXPECT_EQ(help[2][1].toString(), QString());
-    EXPECT_EQ(help[3][0].toInt(), 257);
-    EXPECT_EQ(help[3][1].toString(), "How to play");
+    EXPECT_EQ(help[0][0].value<HelpTopic>(), HelpTopic::HowToUseHelp);
+    EXPECT_EQ(help[1][0].value<HelpTopic>(), HelpTopic::Contents);
+    EXPECT_EQ(help[2][0].value<HelpTopic>(), HelpTopic::Index);
+    EXPECT_EQ(help[3][0].value<HelpTopic>(), HelpTopic::HowToPlay);
 }
 
 TEST_F(WindowMenus, F1AsksForTheContentsOnlyOnceTheHelpMenuIsEnabled) {
@@ -126,7 +125,7 @@ TEST_F(WindowMenus, F1AsksForTheContentsOnlyOnceTheHelpMenuIsEnabled) {
     window.EnableMenus();
     QTest::keyClick(&window, Qt::Key_F1);
     ASSERT_EQ(help.count(), 1);
-    EXPECT_EQ(help[0][0].toInt(), 3);
+    EXPECT_EQ(help[0][0].value<HelpTopic>(), HelpTopic::Contents);
 }
 
 TEST_F(WindowMenus, DesktopKeysForNewAndQuitFollowTheGameMenu) {

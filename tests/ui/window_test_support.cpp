@@ -38,7 +38,7 @@ QImage ExpectedBoard(const GameState& state, const Settings& settings) {
 }
 
 QImage VisibleBoard(FrmMain& window) {
-    const QImage& surface = window.PicVeld()->Image();
+    const QImage& surface = window.View().PicVeld()->Image();
     return surface.copy(0, 40, surface.width(), surface.height() - 40);
 }
 

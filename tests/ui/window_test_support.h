@@ -41,9 +41,10 @@ class LandingProbeWindow : public FrmMain {
     using FrmMain::FrmMain;
     std::function<void()> onLanding;
 
-    void DrawDropStep(Int16 player, Int16 col, Int16 x, Int16 y, bool jump) override {
-        FrmMain::DrawDropStep(player, col, x, y, jump);
-        if (y == Flow().DropTargetY && onLanding) onLanding();
+  protected:
+    void DrawDropStep(const DropStep& step) override {
+        FrmMain::DrawDropStep(step);
+        if (step.y == Flow().DropTargetY() && onLanding) onLanding();
     }
 };
 

@@ -1,8 +1,8 @@
-// The faces over a winning line, and the teasing of the computer's faces.
+// The faces over a winning line as the game ends in the main window, and the end of the teasing
+// by a new game.
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <set>
 
 #include "board_geometry.h"
 #include "picture_surface.h"
@@ -11,7 +11,7 @@
 namespace kelmora::window_tests {
 namespace {
 
-class WinDisplay : public ::testing::Test {
+class WindowWin : public ::testing::Test {
   protected:
     void SetUp() override {
         window.Load();
@@ -25,13 +25,12 @@ class WinDisplay : public ::testing::Test {
             const int row = state.ColHeight[column];
             state.Board[column][row] = piece;
             state.ColHeight[column] = static_cast<Int16>(row + 1);
-            window.DrawDropStep(piece, static_cast<Int16>(column),
-                                static_cast<Int16>(column * 36 + 5),
-                                static_cast<Int16>((settings.Rows - row) * 36 + 5), true);
+            window.View().DrawDropStep({piece, static_cast<Int16>(column),
+                                        static_cast<Int16>(column * 36 + 5),
+                                        static_cast<Int16>((settings.Rows - row) * 36 + 5),
+                                        DropMotion::Jump, static_cast<Int16>(row)});
         }
     }
-
-    QImage FaceAt(QPoint at) { return window.PicVeld()->Image().copy(at.x(), at.y(), 25, 25); }
 
     // The board as the state says, with the given face over each of the squares.
     QImage BoardWithFaces(const std::vector<QPoint>& squares, const QImage& face) {
@@ -54,11 +53,12 @@ class WinDisplay : public ::testing::Test {
     }
 
     Settings settings;
-    FrmMain window{settings, LoadPictures()};
+    ClockSeededRandom random;
+    FrmMain window{settings, LoadPictures(), random};
     const std::vector<QPoint> columnSeven{{257, 153}, {257, 117}, {257, 81}, {257, 45}};
 };
 
-TEST_F(WinDisplay, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
+TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     Place(0, {kHuman});
     Place(1, {kHuman});
     Place(2, {kHuman});
@@ -66,76 +66,32 @@ TEST_F(WinDisplay, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     TickUntilStill(window);
 
     const std::vector<QPoint> bottomRow{{5, 225}, {41, 225}, {77, 225}, {113, 225}};
-    const QImage& face = window.GamePictures().Smile3;
+    const QImage& face = window.Win().Faces().Smile3;
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kBlue);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(bottomRow, face)));
-    EXPECT_FALSE(window.TmrSmile().isActive());
+    EXPECT_FALSE(window.Win().TmrSmile().isActive());
     EXPECT_FALSE(window.TmrBounce().isActive());
 }
 
-TEST_F(WinDisplay, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
+TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
     LetTheComputerWinInColumnSeven();
 
-    const QImage& face = window.GamePictures().Smile1;
+    const QImage& face = window.Win().Faces().Smile1;
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kRed);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(columnSeven, face)));
-    EXPECT_TRUE(window.TmrSmile().isActive());
-    EXPECT_EQ(window.TmrSmile().interval(), 750);
-    EXPECT_EQ(window.SmileOn, kFalse);
+    EXPECT_TRUE(window.Win().TmrSmile().isActive());
+    EXPECT_EQ(window.Win().TmrSmile().interval(), 750);
+    EXPECT_FALSE(window.Win().SmileOn());
 }
 
-TEST_F(WinDisplay, FacesOfATenRowBoardReachFromY45ToY369) {
-    ActivateWithBoardSize(window, 10, 8);
-    window.Flow().StarterChosen(StartPanel::Human);
-    GameState& state = window.State();
-    state.WinCells[0] = CellCode(0, 9, 10);  // top row
-    state.WinCells[1] = CellCode(0, 0, 10);  // bottom row
-    state.WinCount = 2;
-    window.ShowWin(kHuman);
-    EXPECT_TRUE(SameImage(VisibleBoard(window),
-                          BoardWithFaces({{5, 45}, {5, 369}}, window.GamePictures().Smile3)));
-}
-
-TEST_F(WinDisplay, TongueShowsOnOneFaceForOneTickInFourTicksOfTen) {
+TEST_F(WindowWin, NewGameEndsTheTeasing) {
     LetTheComputerWinInColumnSeven();
-    const Pictures& pictures = window.GamePictures();
-    const GameState& state = window.State();
-
-    int chances = 0;  // ticks that started with every face smiling
-    int tongues = 0;
-    std::set<int> teasingFaces;
-    for (int tick = 0; tick < 1000; ++tick) {
-        const bool tongueBefore = window.SmileOn != kFalse;
-        window.TmrSmileTimer();
-        if (tongueBefore) {
-            ASSERT_EQ(window.SmileOn, kFalse) << "tick " << tick;
-        } else {
-            ++chances;
-        }
-        const QPoint tongueAt = FacePosition(state.WinCells[window.SmileIndex]);
-        for (QPoint at : columnSeven) {
-            const bool tongueHere = window.SmileOn != kFalse && at == tongueAt;
-            ASSERT_TRUE(SameImage(FaceAt(at), tongueHere ? pictures.Smile2 : pictures.Smile1))
-                << "tick " << tick << ", face at y " << at.y();
-        }
-        if (window.SmileOn != kFalse) {
-            ++tongues;
-            teasingFaces.insert(tongueAt.y());
-        }
-    }
-    // The generator is not seeded from the clock when the human begins, so this is repeatable.
-    EXPECT_NEAR(static_cast<double>(tongues) / chances, 0.4, 0.06);
-    EXPECT_EQ(teasingFaces.size(), columnSeven.size());
-}
-
-TEST_F(WinDisplay, NewGameEndsTheTeasing) {
-    LetTheComputerWinInColumnSeven();
-    for (int tick = 0; tick < 60 && window.SmileOn == kFalse; ++tick) window.TmrSmileTimer();
-    ASSERT_NE(window.SmileOn, kFalse);
+    for (int tick = 0; tick < 60 && !window.Win().SmileOn(); ++tick) window.Win().TmrSmileTimer();
+    ASSERT_TRUE(window.Win().SmileOn());
 
     window.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
-    EXPECT_EQ(window.SmileOn, kFalse);
-    EXPECT_FALSE(window.TmrSmile().isActive());
+    EXPECT_FALSE(window.Win().SmileOn());
+    EXPECT_FALSE(window.Win().TmrSmile().isActive());
     EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
 }
 

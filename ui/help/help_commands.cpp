@@ -2,31 +2,27 @@
 
 namespace kelmora {
 
-void ShowHelpOnHelp(HelpRequester& help) {
-    help.HelpCommand = kHelpHelpOnHelp;
-    help.ShowHelp();
-}
-
-void ShowHelpContents(HelpRequester& help) {
-    help.HelpCommand = kHelpContents;
-    help.ShowHelp();
-}
-
-void ShowHelpIndex(HelpRequester& help) {
-    help.HelpKey = QString();
-    help.HelpCommand = kHelpKey;
-    help.ShowHelp();
-}
-
-void ShowHowToPlay(HelpRequester& help) {
-    help.HelpKey = QStringLiteral("How to play");
-    help.HelpCommand = kHelpKey;
-    help.ShowHelp();
-}
-
-void ShowOptionsHelp(HelpRequester& help) {
-    help.HelpContext = kOptionsHelpContext;
-    help.HelpCommand = kHelpContext;
+void RequestHelp(HelpRequester& help, HelpTopic topic) {
+    switch (topic) {
+        case HelpTopic::HowToUseHelp:
+            help.HelpCommand = kHelpHelpOnHelp;
+            break;
+        case HelpTopic::Contents:
+            help.HelpCommand = kHelpContents;
+            break;
+        case HelpTopic::Index:
+            help.HelpKey = QString();
+            help.HelpCommand = kHelpKey;
+            break;
+        case HelpTopic::HowToPlay:
+            help.HelpKey = QStringLiteral("How to play");
+            help.HelpCommand = kHelpKey;
+            break;
+        case HelpTopic::OptionsDialog:
+            help.HelpContext = kOptionsHelpContext;
+            help.HelpCommand = kHelpContext;
+            break;
+    }
     help.ShowHelp();
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 
+#include <QMetaType>
+
 #include "help_requester.h"
 
 namespace kelmora {
 
-// The help commands of the Help menu and of the options dialog. Each sets HelpKey (where the
-// command reads it), then HelpCommand, then calls ShowHelp.
+// What the player asks the help for: the four items of the Help menu (F1 in the main window is
+// Contents) and F1 in the options dialog.
+enum class HelpTopic {
+    HowToUseHelp,   // "&How to use Help": command 4
+    Contents,       // "&Contents": command 3
+    Index,          // "&Index": keyword "" with command 257
+    HowToPlay,      // "How to &play": keyword "How to play" with command 257
+    OptionsDialog,  // F1 in the options dialog: context 2 with command 1
+};
 
-void ShowHelpOnHelp(HelpRequester& help);    // "&How to use Help": command 4
-void ShowHelpContents(HelpRequester& help);  // "&Contents" and F1 in the main window: command 3
-void ShowHelpIndex(HelpRequester& help);     // "&Index": keyword "" with command 257
-void ShowHowToPlay(HelpRequester& help);     // "How to &play": keyword "How to play", command 257
-void ShowOptionsHelp(HelpRequester& help);   // F1 in the options dialog: context 2, command 1
+// The one way from a topic to a help request: sets HelpKey or HelpContext where the command
+// reads it, then HelpCommand, then calls ShowHelp. The requester keeps every other field as the
+// last request left it.
+void RequestHelp(HelpRequester& help, HelpTopic topic);
 
 }  // namespace kelmora
+
+Q_DECLARE_METATYPE(kelmora::HelpTopic)

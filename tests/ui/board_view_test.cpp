@@ -1,0 +1,68 @@
+// The board view on its own: the load's release of the composition pictures, and the jump of the
+// top speed, which redraws the empty cells above the landing row it is given.
+
+#include <gtest/gtest.h>
+#include <QWidget>
+
+#include "board_view.h"
+#include "picture_surface.h"
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+class BoardViewTest : public ::testing::Test {
+  protected:
+    BoardViewTest() {
+        SetDefaultSettings(settings);
+        view.ComposeFrames();
+        view.DrawEmptyBoard();
+    }
+
+    static BoardPictures PicturesOf(const Pictures& p) {
+        return {{p.Symbol[0], p.Symbol[1]}, p.Matrix, p.Mask, p.Sprite};
+    }
+
+    Settings settings;
+    QWidget client;
+    BoardView view{settings, PicturesOf(LoadPictures()), &client};
+};
+
+TEST_F(BoardViewTest, ReleaseDropsOnlyTheCompositionPictures) {
+    view.ReleaseCompositionPictures();
+    EXPECT_TRUE(view.Pictures().Mask.isNull());
+    EXPECT_TRUE(view.Pictures().Sprite.isNull());
+    EXPECT_FALSE(view.Pictures().Symbol[0].isNull());
+    EXPECT_FALSE(view.Pictures().Symbol[1].isNull());
+    EXPECT_FALSE(view.Pictures().Matrix.isNull());
+    EXPECT_EQ(view.Frames().ImageList1[0].Count(), 36);
+    EXPECT_EQ(view.Frames().ImageList1[1].Count(), 36);
+}
+
+// Pieces painted into every hole of column 4 stand for a drop whose picture was left behind; the
+// jump into landing row h must leave the cells above h empty and draw the piece in h, whatever
+// lies below.
+TEST_F(BoardViewTest, JumpEmptiesEveryCellAboveTheLandingRow) {
+    GameState state;
+    ResetBoard(state);
+    const QImage& piece = view.Frames().ImageList1[kComputer].Item(36);
+    for (Int16 landingRow = 0; landingRow < settings.Rows; ++landingRow) {
+        SCOPED_TRACE(::testing::Message() << "landing row " << landingRow);
+        view.DrawEmptyBoard();
+        for (int row = 0; row < settings.Rows; ++row) {
+            // Frame 36 at t puts the piece in the hole of the row (Rows - 1 - row from the top).
+            view.PicVeld()->PaintPicture(piece, 4 * 36 + 5, (settings.Rows - 1 - row) * 36 + 9);
+        }
+        ResetBoard(state);
+        for (int row = 0; row <= landingRow; ++row) state.Board[4][row] = kComputer;
+        const auto y = static_cast<Int16>((settings.Rows - landingRow) * 36 + 5);
+        view.DrawDropStep({kComputer, 4, 4 * 36 + 5, y, DropMotion::Jump, landingRow});
+
+        EXPECT_TRUE(SameImage(view.PicVeld()->Image().copy(0, 40, 288, 216),
+                              ExpectedBoard(state, settings)));
+        EXPECT_TRUE(AllOneColour(view.PicTop()->Image(), kWhite));
+    }
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests

@@ -1,0 +1,102 @@
+#include "board_view.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include "board_geometry.h"
+#include "picture_surface.h"
+
+namespace kelmora {
+
+namespace {
+const QColor kBandColor(255, 255, 255);
+}  // namespace
+
+BoardView::BoardView(const Settings& settings, BoardPictures pictures, QWidget* clientArea)
+    : settings_(settings), pictures_(std::move(pictures)) {
+    // The board surface's back colour is the desktop's window background; the band covers its
+    // top 40 rows, so it shows only where a board is smaller than the band.
+    picVeld_ = new PictureSurface(QGuiApplication::palette().color(QPalette::Base), clientArea);
+    picVeld_->setObjectName(QStringLiteral("PicVeld"));
+    picVeld_->SetSurfaceSize({kDesignClientWidth, kDesignBoardHeight});
+
+    picTop_ = new PictureSurface(kBandColor, clientArea);
+    picTop_->setObjectName(QStringLiteral("PicTop"));
+    picTop_->SetSurfaceSize({kDesignClientWidth, kBandHeight});
+    picTop_->raise();
+    connect(picTop_, &PictureSurface::pointerMoved, this, &BoardView::pointerMoved);
+    connect(picTop_, &PictureSurface::pointerPressed, this, &BoardView::pointerPressed);
+}
+
+void BoardView::ComposeFrames() {
+    frames_ = kelmora::ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
+}
+
+void BoardView::ReleaseCompositionPictures() {
+    // Only the frames are drawn from now on; the pieces stay for the band.
+    pictures_.Mask = QImage();
+    pictures_.Sprite = QImage();
+}
+
+bool BoardView::FitsBoardSize() const {
+    return picVeld_->width() == BandWidth(settings_.Columns) &&
+           picVeld_->height() == BoardSurfaceHeight(settings_.Rows);
+}
+
+void BoardView::FitToBoardSize() {
+    picVeld_->hide();
+    picTop_->SetSurfaceSize({BandWidth(settings_.Columns), kBandHeight});
+    picVeld_->SetSurfaceSize({picTop_->width(), BoardSurfaceHeight(settings_.Rows)});
+}
+
+void BoardView::ShowBoard() {
+    picVeld_->show();
+}
+
+void BoardView::DrawEmptyBoard() {
+    picTop_->Cls();
+    picVeld_->Cls();
+    for (int i = 0; i < settings_.Columns; ++i) {
+        for (int j = 0; j < settings_.Rows; ++j) {
+            picVeld_->PaintPicture(pictures_.Matrix, i * kCellSize, j * kCellSize + kBandHeight);
+        }
+    }
+}
+
+void BoardView::DrawMarker(Int16 col, Int16 player, BandClearing band) {
+    if (band == BandClearing::Clear) picTop_->Cls();
+    picTop_->PaintPicture(pictures_.Symbol[player], col * kCellSize + kHoleInset, kMarkerY);
+}
+
+void BoardView::SetPointerEnabled(Enabling input) {
+    picTop_->SetInputEnabled(input == Enabling::On);
+}
+
+void BoardView::DrawDropStep(const DropStep& step) {
+    const int x = step.x;
+    const int y = step.y;
+    if (step.motion == DropMotion::Jump) {
+        // The piece lands in this one tick: clear the band and redraw the column's empty cells
+        // from the top row (i = 0) down to the second cell above the landing cell. Counted from
+        // the top, the landing cell is Rows - 1 - landingRow, so the last one redrawn is
+        // Rows - 3 - landingRow. The cell directly above the landing cell is redrawn by the
+        // frame's upper hole.
+        picTop_->Cls();
+        const int left = step.column * kCellSize;
+        for (int i = 0; i <= settings_.Rows - 3 - step.landingRow; ++i) {
+            picVeld_->PaintPicture(pictures_.Matrix, left, i * kCellSize + kBandHeight);
+        }
+    } else {
+        picTop_->PaintPicture(pictures_.Symbol[step.player], x, y);
+    }
+    // The frame whose lower hole lies on the hole the disc has reached. A frame is a column's
+    // board face over two neighbouring holes (rows 0-24 and 36-60) with the disc's top row at
+    // row f of the strip; the disc's top is at y + 4 on the board surface, so
+    //     t = 9 + 36 * ((y - 6) \ 36)   and   f = y + 4 - t = ((y - 6) mod 36) + 1.
+    const int f = ((y - 6) % kCellSize) + 1;
+    const int t = ((y - 6) / kCellSize) * kCellSize + 9;
+    picVeld_->PaintPicture(frames_.ImageList1[step.player].Item(f), x, t);
+}
+
+}  // namespace kelmora

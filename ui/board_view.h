@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+#include "display_requests.h"
+#include "frame_composer.h"
+#include "settings.h"
+
+class QWidget;
+
+namespace kelmora {
+
+class PictureSurface;
+
+// The pictures the board view draws from.
+struct BoardPictures {
+    QImage Symbol[2];  // ImgSymbol(0) human, ImgSymbol(1) computer: the marker and falling piece
+    QImage Matrix;     // ImgMatrix: an empty cell
+    QImage Mask;       // ImgMask and ImgSprite: only the composition of the frames needs them,
+    QImage Sprite;     // and they are released once the load is over
+};
+
+// The board view: the band PicTop, in which the marker hovers and a dropped piece starts to fall,
+// and the board surface PicVeld with the grid of green cells, through whose holes the falling
+// piece is seen. It draws the empty board, the marker and each step of a drop, from its pictures
+// and the animation frames composed from them at load. The band's pointer input is reported by
+// its signals while the flow has it on.
+class BoardView : public QObject {
+    Q_OBJECT
+
+  public:
+    // Creates the two surfaces in the client area, at their design sizes (the default board).
+    BoardView(const Settings& settings, BoardPictures pictures, QWidget* clientArea);
+
+    // The load's part: compose both players' animation frames (FrameStrip), and afterwards release
+    // the pictures that only the composition needed: Mask and Sprite become null images. The
+    // pieces stay for the band; the scratch surface Picture1 lives only inside the composition.
+    void ComposeFrames();
+    void ReleaseCompositionPictures();
+
+    // Whether the surfaces have the size of a board of Rows and Columns.
+    bool FitsBoardSize() const;
+    // Gives the band and the board surface the size of the board, the board surface hidden while
+    // nothing is drawn on it yet (ShowBoard shows it again).
+    void FitToBoardSize();
+    void ShowBoard();
+
+    void DrawEmptyBoard();
+    void DrawMarker(Int16 col, Int16 player, BandClearing band);
+    void SetPointerEnabled(Enabling input);
+    void DrawDropStep(const DropStep& step);
+
+    PictureSurface* PicTop() const { return picTop_; }
+    PictureSurface* PicVeld() const { return picVeld_; }
+    const BoardPictures& Pictures() const { return pictures_; }
+    const FrameStrips& Frames() const { return frames_; }
+
+  signals:
+    // The pointer moved or was pressed over the band at x pixels, while the band takes input.
+    void pointerMoved(double x);
+    void pointerPressed(double x);
+
+  private:
+    const Settings& settings_;
+    BoardPictures pictures_;
+    FrameStrips frames_;
+    PictureSurface* picTop_ = nullptr;
+    PictureSurface* picVeld_ = nullptr;
+};
+
+}  // namespace kelmora
