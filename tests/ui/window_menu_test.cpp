@@ -86,6 +86,31 @@ TEST_F(WindowMenus, ExactlyOneSpeedCarriesTheMark) {
     EXPECT_EQ(settings.AniSpeed, 1);
 }
 
+// An unchecked speed item looks exactly like an item that cannot be checked at all (no empty box
+// in front of it, the text in the same place); the checked one shows its mark.
+TEST_F(WindowMenus, OnlyTheCheckedSpeedItemShowsAMark) {
+    QMenu* menu = Menu("MnuAniSpeedMain");
+    menu->adjustSize();
+    const auto look = [menu](QAction* item) {
+        return menu->grab(menu->actionGeometry(item)).toImage();
+    };
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        QAction* item = Item(QStringLiteral("MnuAniSpeed%1").arg(i).toLatin1().constData());
+        const bool checked = item->isChecked();
+        const QImage asShown = look(item);
+        item->setCheckable(false);
+        const QImage unmarkable = look(item);
+        item->setCheckable(true);
+        item->setChecked(checked);
+        if (checked) {
+            EXPECT_NE(asShown, unmarkable);
+        } else {
+            EXPECT_EQ(asShown, unmarkable);
+        }
+    }
+}
+
 TEST_F(WindowMenus, NewStartsAgainFromAFallingPiece) {
     window.Flow().StarterChosen(StartPanel::Computer);
     ASSERT_TRUE(window.TmrBounce().isActive());
