@@ -1,21 +1,42 @@
 #include "frm_start.h"
 
+#include <qdrawutil.h>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 
 #include "design_font.h"
 #include "pictures.h"
 #include "window_placement.h"
+#include "x11_frames.h"
 
 namespace kelmora {
 
-FrmStart::FrmStart(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
+namespace {
+
+constexpr int kClientWidth = 344;
+constexpr int kClientHeight = 189;
+// A dialog frame: a raised edge of two pixels and one of the window colour inside it.
+constexpr int kOwnEdge = 3;
+
+}  // namespace
+
+FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmStart"));
-    setFixedSize(344, 189);
+    // Where a window manager draws frames it is asked for a border only; elsewhere the box has no
+    // frame from outside and draws its own edge.
+    const bool managed = WindowManagerDrawsFrames();
+    setWindowFlags(Qt::Tool | (managed ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
+    ownEdge_ = managed ? 0 : kOwnEdge;
+    setFixedSize(kClientWidth + 2 * ownEdge_, kClientHeight + 2 * ownEdge_);
     setFont(DesignFont(8.25, true));
 
-    lblTitle_ = new QLabel(QStringLiteral("Trevalk   Kelmora   Version 2.0"), this);
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
+
+    lblTitle_ = new QLabel(QStringLiteral("Trevalk   Kelmora   Version 2.0"), clientArea_);
     lblTitle_->setObjectName(QStringLiteral("LblTitle"));
     lblTitle_->setGeometry(17, 8, 305, 20);
     lblTitle_->setFont(DesignFont(12, true, true));
@@ -26,7 +47,7 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWi
 
     // The icon on the desktop's window background colour (the colour behind the text of
     // windows, Qt's Base role), in its top left corner.
-    picIcon_ = new QLabel(this);
+    picIcon_ = new QLabel(clientArea_);
     picIcon_->setObjectName(QStringLiteral("PicIcon"));
     picIcon_->setGeometry(24, 112, 33, 33);
     picIcon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,12 +57,14 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent, Qt::Tool | Qt::FramelessWi
     picIcon_->setPalette(iconPalette);
     picIcon_->setPixmap(LoadPictures().Icon.pixmap(32, 32));
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), clientArea_);
     cmdOK_->setObjectName(QStringLiteral("CmdOK"));
     cmdOK_->setGeometry(256, 112, 49, 25);
     cmdOK_->setDefault(true);
     cmdOK_->setVisible(false);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmStart::CmdOKClick);
+
+    if (managed) RequestBorderOnlyFrame(*this);
 }
 
 void FrmStart::ShowOkButton() {
@@ -53,6 +76,18 @@ void FrmStart::Centre() {
 }
 
 void FrmStart::reject() {}
+
+void FrmStart::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    if (visible && ownEdge_ == 0) KeepOutOfTaskBar(*this);
+}
+
+void FrmStart::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (ownEdge_ == 0) return;
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
 
 void FrmStart::CmdOKClick() {
     hide();

@@ -8,9 +8,20 @@ class QPushButton;
 namespace kelmora {
 
 // The start box: shown while the main window loads, then with its OK button until the player
-// confirms, and later again as the about box. It has no title bar and no task-bar entry, so it
-// can be neither moved nor closed by the user; OK is its only way out, and Esc does nothing.
-// It is hidden between uses, never destroyed.
+// confirms, and later again as the about box. It has a raised dialog border around its client
+// area of 344 x 189 pixels, no title bar and no task-bar entry, so it can be neither moved nor
+// closed by the user; OK is its only way out, and Esc does nothing. It is hidden between uses,
+// never destroyed.
+//
+// The border is the window manager's where one runs; elsewhere the box draws it itself, around
+// the client area:
+//
+//   +---------------------+  edge: kOwnEdge pixels, light at the top and left and dark at the
+//   | +-----------------+ |  bottom and right (raised)
+//   | |   client area   | |
+//   | |    344 x 189    | |
+//   | +-----------------+ |
+//   +---------------------+
 class FrmStart : public QDialog {
     Q_OBJECT
   public:
@@ -18,8 +29,17 @@ class FrmStart : public QDialog {
 
     // Makes CmdOK visible; it is invisible at first, while the main window loads.
     void ShowOkButton();
-    // Places the box in the middle of the screen.
+    // Places the box in the middle of the screen, by its outer size.
     void Centre();
+
+    // The client area, which holds the title, the icon and OK.
+    QWidget* ClientArea() const { return clientArea_; }
+    // The width of the edge the box draws itself around its client area: 0 where the window
+    // manager draws the border.
+    int OwnEdge() const { return ownEdge_; }
+
+    // Showing the box keeps it out of the task bar.
+    void setVisible(bool visible) override;
 
   signals:
     // CmdOK was clicked and the box is hidden.
@@ -29,9 +49,14 @@ class FrmStart : public QDialog {
     // Esc, and any other attempt to cancel the box, does nothing.
     void reject() override;
 
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void CmdOKClick();
 
+    int ownEdge_ = 0;
+    QWidget* clientArea_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* picIcon_ = nullptr;
     QPushButton* cmdOK_ = nullptr;

@@ -4,7 +4,12 @@ class QWidget;
 
 namespace kelmora {
 
-// Centres a window on its screen: left = (screen width - outer width) / 2, and the same for top.
+// Centres a window on its screen by its outer size, frame included:
+//
+//   left = (screen width - outer width) / 2,   top = (screen height - outer height) / 2
+//
+// The frame is the one the window manager gives the window; before the window is first shown
+// the window manager is asked for it, so that the window appears in its place at once.
 void CentreOnScreen(QWidget& window);
 
 }  // namespace kelmora

@@ -78,18 +78,33 @@ TEST_F(StartBox, ModalShowingEndsWithOk) {
     EXPECT_EQ(ok_.count(), 2);
 }
 
-TEST_F(StartBox, HasNoTitleBarAndNoTaskBarEntry) {
+// The offscreen platform, like a desktop without a window manager, puts no frame around windows:
+// the box has no title bar from outside and draws its own raised edge around its client area.
+TEST_F(StartBox, WithoutAWindowManagersFrameDrawsARaisedEdgeAroundItsClientArea) {
     const Qt::WindowFlags flags = box_.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
-    EXPECT_EQ(box_.size(), QSize(344, 189));
+    const int edge = box_.OwnEdge();
+    ASSERT_EQ(edge, 3);
+    EXPECT_EQ(box_.ClientArea()->geometry(), QRect(edge, edge, 344, 189));
+    EXPECT_EQ(box_.size(), QSize(344 + 2 * edge, 189 + 2 * edge));
+
+    Open();
+    const QImage look = box_.grab().toImage();
+    const QPalette& colours = box_.palette();
+    // Light along the top and the left, dark along the bottom and the right.
+    for (QPoint at : {QPoint(0, 0), QPoint(175, 0), QPoint(0, 97)})
+        EXPECT_EQ(look.pixel(at), colours.color(QPalette::Light).rgb()) << at.x() << "," << at.y();
+    for (QPoint at : {QPoint(349, 194), QPoint(175, 194), QPoint(349, 97)})
+        EXPECT_EQ(look.pixel(at), colours.color(QPalette::Shadow).rgb()) << at.x() << "," << at.y();
+    EXPECT_EQ(look.pixel(edge + 1, edge + 1), colours.color(QPalette::Window).rgb());
 }
 
-TEST_F(StartBox, IsCentredOnTheScreen) {
+TEST_F(StartBox, IsCentredOnTheScreenByItsOuterSize) {
     box_.Centre();
     const QRect screen = box_.screen()->geometry();
-    EXPECT_EQ(box_.pos(), QPoint(screen.left() + (screen.width() - 344) / 2,
-                                 screen.top() + (screen.height() - 189) / 2));
+    EXPECT_EQ(box_.pos(), QPoint(screen.left() + (screen.width() - 350) / 2,
+                                 screen.top() + (screen.height() - 195) / 2));
 }
 
 TEST_F(StartBox, TitleFitsItsLabel) {
