@@ -13,6 +13,16 @@ namespace {
 const QColor kBandColor(255, 255, 255);
 }  // namespace
 
+BoardPictures BoardPicturesOf(const Pictures& pictures) {
+    BoardPictures board;
+    board.Symbol[0] = ScalablePicture(pictures.Symbol[0], PictureId::SymbolHuman);
+    board.Symbol[1] = ScalablePicture(pictures.Symbol[1], PictureId::SymbolComputer);
+    board.Matrix = ScalablePicture(pictures.Matrix, PictureId::Matrix);
+    board.Mask = pictures.Mask;
+    board.Sprite = pictures.Sprite;
+    return board;
+}
+
 BoardView::BoardView(const Settings& settings, BoardPictures pictures, QWidget* clientArea)
     : settings_(settings), pictures_(std::move(pictures)) {
     // The board surface's back colour is the desktop's window background; the band covers its
@@ -30,7 +40,13 @@ BoardView::BoardView(const Settings& settings, BoardPictures pictures, QWidget* 
 }
 
 void BoardView::ComposeFrames() {
-    frames_ = kelmora::ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
+    const QImage symbol[2] = {pictures_.Symbol[0].DesignImage(), pictures_.Symbol[1].DesignImage()};
+    frames_ = kelmora::ComposeFrames(pictures_.Mask, pictures_.Sprite, symbol);
+    // On a finer grid: the frames where the strips of the first column are drawn (x 5, and t 9 +
+    // 36k, which all have one phase). Other phases, which only some fractional ratios give other
+    // columns, are composed when first drawn.
+    const qreal ratio = picVeld_->Ratio();
+    if (ratio != 1) PrepareFrames(frames_, ratio, DevicePhase(ratio, kHoleInset, 9));
 }
 
 void BoardView::ReleaseCompositionPictures() {

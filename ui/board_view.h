@@ -5,6 +5,8 @@
 
 #include "display_requests.h"
 #include "frame_composer.h"
+#include "pictures.h"
+#include "scalable_picture.h"
 #include "settings.h"
 
 class QWidget;
@@ -15,11 +17,15 @@ class PictureSurface;
 
 // The pictures the board view draws from.
 struct BoardPictures {
-    QImage Symbol[2];  // ImgSymbol(0) human, ImgSymbol(1) computer: the marker and falling piece
-    QImage Matrix;     // ImgMatrix: an empty cell
-    QImage Mask;       // ImgMask and ImgSprite: only the composition of the frames needs them,
-    QImage Sprite;     // and they are released once the load is over
+    // ImgSymbol(0) human, ImgSymbol(1) computer: the marker and the falling piece
+    ScalablePicture Symbol[2];
+    ScalablePicture Matrix;  // ImgMatrix: an empty cell
+    QImage Mask;             // ImgMask and ImgSprite: only the composition of the frames needs
+    QImage Sprite;           // them, and they are released once the load is over
 };
+
+// The board view's share of the loaded pictures.
+BoardPictures BoardPicturesOf(const Pictures& pictures);
 
 // The board view: the band PicTop, in which the marker hovers and a dropped piece starts to fall,
 // and the board surface PicVeld with the grid of green cells, through whose holes the falling
@@ -33,9 +39,10 @@ class BoardView : public QObject {
     // Creates the two surfaces in the client area, at their design sizes (the default board).
     BoardView(const Settings& settings, BoardPictures pictures, QWidget* clientArea);
 
-    // The load's part: compose both players' animation frames (FrameStrip), and afterwards release
-    // the pictures that only the composition needed: Mask and Sprite become null images. The
-    // pieces stay for the band; the scratch surface Picture1 lives only inside the composition.
+    // The load's part: compose both players' animation frames (FrameStrip), also for the screen's
+    // finer grid where it has more device pixels to the logical pixel, and afterwards release the
+    // pictures that only the composition needed: Mask and Sprite become null images. The pieces
+    // stay for the band; the scratch surface Picture1 lives only inside the composition.
     void ComposeFrames();
     void ReleaseCompositionPictures();
 

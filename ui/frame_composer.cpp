@@ -37,10 +37,18 @@ FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage
             painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
             painter.drawImage(QPoint(0, 0), sprite);
             painter.end();
-            strips.ImageList1[p].Append(picture1.copy());
+            const int f = j + 1;
+            strips.ImageList1[p].Append(ScalablePicture(
+                picture1.copy(), [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
         }
     }
     return strips;
+}
+
+void PrepareFrames(const FrameStrips& frames, qreal ratio, QPointF phase) {
+    for (const ImageList& strip : frames.ImageList1) {
+        for (int f = 1; f <= strip.Count(); ++f) strip.Item(f).On(ratio, phase);
+    }
 }
 
 }  // namespace kelmora

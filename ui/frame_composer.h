@@ -3,17 +3,21 @@
 #include <QImage>
 #include <vector>
 
+#include "scalable_picture.h"
+
 namespace kelmora {
 
 // An ordered picture list: pictures are appended, and the n-th is taken counting from 1.
 class ImageList {
   public:
-    void Append(const QImage& picture) { pictures_.push_back(picture); }
-    const QImage& Item(int n) const { return pictures_.at(static_cast<std::size_t>(n - 1)); }
+    void Append(const ScalablePicture& picture) { pictures_.push_back(picture); }
+    const ScalablePicture& Item(int n) const {
+        return pictures_.at(static_cast<std::size_t>(n - 1));
+    }
     int Count() const { return static_cast<int>(pictures_.size()); }
 
   private:
-    std::vector<QImage> pictures_;
+    std::vector<ScalablePicture> pictures_;
 };
 
 // FrameStrip(p): the 36 animation frames of player p (0 human, 1 computer), 25 x 61 each.
@@ -26,6 +30,14 @@ struct FrameStrips {
 // Frame f shows the player's disc with its top row at row f of the strip, seen only through the
 // strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
 // the mask and the board face (BoardView::ReleaseCompositionPictures).
+//
+// On a finer grid a frame is composed the same way, pixel by pixel from the geometry of the mask,
+// the piece and the board face (FrameColourAt), when it is first drawn there or by
+// PrepareFrames.
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]);
+
+// Composes every frame for a grid of ratio device pixels to the logical pixel and phase (see
+// ScalablePicture), ahead of the first drop.
+void PrepareFrames(const FrameStrips& frames, qreal ratio, QPointF phase);
 
 }  // namespace kelmora

@@ -22,13 +22,8 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
     : QMainWindow(parent),
       settings_(settings),
       clientArea_(NewClientArea(*this)),
-      view_(settings_,
-            {{pictures.Symbol[0], pictures.Symbol[1]},
-             pictures.Matrix,
-             pictures.Mask,
-             pictures.Sprite},
-            clientArea_),
-      win_({pictures.Smile1, pictures.Smile2, pictures.Smile3}, *view_.PicVeld(), random),
+      view_(settings_, BoardPicturesOf(pictures), clientArea_),
+      win_(FacePicturesOf(pictures), *view_.PicVeld(), random),
       statusBar1_(NewStatusBar(pictures)),
       menus_(new MainMenus(*this, settings_)),
       flow_(settings_, state_, *this, tmrBounce_, random) {
@@ -72,8 +67,12 @@ QWidget* FrmMain::NewClientArea(QMainWindow& window) {
 StatusPanels* FrmMain::NewStatusBar(const Pictures& pictures) {
     auto* bar = new StatusPanels(clientArea_);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->Panel(1) = {QStringLiteral("Human  4"), pictures.PanelHuman, PanelBevel::Raised};
-    bar->Panel(2) = {QStringLiteral("Computer  4"), pictures.PanelComputer, PanelBevel::Raised};
+    bar->Panel(1) = {QStringLiteral("Human  4"),
+                     ScalablePicture(pictures.PanelHuman, PictureId::PanelHuman),
+                     PanelBevel::Raised};
+    bar->Panel(2) = {QStringLiteral("Computer  4"),
+                     ScalablePicture(pictures.PanelComputer, PictureId::PanelComputer),
+                     PanelBevel::Raised};
     return bar;
 }
 

@@ -54,7 +54,11 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         qDrawShadePanel(&painter, area, colours, panel.Bevel == PanelBevel::Inset, 1);
         const QRect inner = area.adjusted(kGap, 0, -kGap, 0);
         const int pictureTop = area.top() + (area.height() - kPictureSize) / 2;
-        if (!panel.Picture.isNull()) painter.drawImage(inner.left(), pictureTop, panel.Picture);
+        if (!panel.Picture.IsNull()) {
+            // As drawn for the screen's device pixels, which meet the bar's.
+            const QImage& picture = panel.Picture.On(devicePixelRatioF(), kWholeRatioPhase);
+            painter.drawImage(QPointF(inner.left(), pictureTop), picture);
+        }
         const QRect textArea = inner.adjusted(kPictureSize + kGap, 0, 0, 0);
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, panel.Text);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "display_requests.h"
+#include "scalable_picture.h"
 
 namespace kelmora {
 
@@ -12,7 +13,7 @@ namespace kelmora {
 // or inset for the player chosen to begin).
 struct StatusPanel {
     QString Text;
-    QImage Picture;
+    ScalablePicture Picture;
     PanelBevel Bevel = PanelBevel::Raised;
 };
 

@@ -12,6 +12,12 @@ namespace {
 constexpr int kSmileInterval = 750;  // ms
 }  // namespace
 
+FacePictures FacePicturesOf(const Pictures& pictures) {
+    return {ScalablePicture(pictures.Smile1, PictureId::Smile1),
+            ScalablePicture(pictures.Smile2, PictureId::Smile2),
+            ScalablePicture(pictures.Smile3, PictureId::Smile3)};
+}
+
 WinDisplay::WinDisplay(FacePictures faces, PictureSurface& picVeld, RandomSource& random,
                        QObject* parent)
     : QObject(parent), faces_(std::move(faces)), picVeld_(picVeld), random_(random) {
@@ -23,7 +29,7 @@ void WinDisplay::ShowWin(Int16 player, std::span<const Int16> cells) {
     const std::size_t count = std::min(cells.size(), cells_.size());
     std::copy_n(cells.begin(), count, cells_.begin());
     cellCount_ = static_cast<Int16>(count);
-    const QImage& face = player == kHuman ? faces_.Smile3 : faces_.Smile1;
+    const ScalablePicture& face = player == kHuman ? faces_.Smile3 : faces_.Smile1;
     for (Int16 code : Cells()) DrawFace(face, code);
     if (player == kComputer) tmrSmile_.start();
 }
@@ -52,7 +58,7 @@ void WinDisplay::TmrSmileTimer() {
     smileOn_ = kTrue;
 }
 
-void WinDisplay::DrawFace(const QImage& face, Int16 code) {
+void WinDisplay::DrawFace(const ScalablePicture& face, Int16 code) {
     const QPoint square = FacePosition(code);
     picVeld_.PaintPicture(face, square.x(), square.y());
 }

@@ -6,7 +6,9 @@
 #include <array>
 #include <span>
 
+#include "pictures.h"
 #include "random_source.h"
+#include "scalable_picture.h"
 #include "settings.h"
 #include "win_cells.h"
 
@@ -16,10 +18,13 @@ class PictureSurface;
 
 // The faces drawn over a winning line.
 struct FacePictures {
-    QImage Smile1;  // ImgSmile1: the computer's smiling face
-    QImage Smile2;  // ImgSmile2: the computer's face with its tongue out
-    QImage Smile3;  // ImgSmile3: the human's smiling face
+    ScalablePicture Smile1;  // ImgSmile1: the computer's smiling face
+    ScalablePicture Smile2;  // ImgSmile2: the computer's face with its tongue out
+    ScalablePicture Smile3;  // ImgSmile3: the human's smiling face
 };
+
+// The win display's share of the loaded pictures.
+FacePictures FacePicturesOf(const Pictures& pictures);
 
 // The win display: covers every cell of a winning line with the winner's face, and while the
 // computer has won lets its faces tease the human: each tick of TmrSmile (750 ms) either puts a
@@ -55,7 +60,7 @@ class WinDisplay : public QObject {
     void TmrSmileTimer();
 
   private:
-    void DrawFace(const QImage& face, Int16 code);
+    void DrawFace(const ScalablePicture& face, Int16 code);
 
     FacePictures faces_;
     PictureSurface& picVeld_;

@@ -19,22 +19,18 @@ class BoardViewTest : public ::testing::Test {
         view.DrawEmptyBoard();
     }
 
-    static BoardPictures PicturesOf(const Pictures& p) {
-        return {{p.Symbol[0], p.Symbol[1]}, p.Matrix, p.Mask, p.Sprite};
-    }
-
     Settings settings;
     QWidget client;
-    BoardView view{settings, PicturesOf(LoadPictures()), &client};
+    BoardView view{settings, BoardPicturesOf(LoadPictures()), &client};
 };
 
 TEST_F(BoardViewTest, ReleaseDropsOnlyTheCompositionPictures) {
     view.ReleaseCompositionPictures();
     EXPECT_TRUE(view.Pictures().Mask.isNull());
     EXPECT_TRUE(view.Pictures().Sprite.isNull());
-    EXPECT_FALSE(view.Pictures().Symbol[0].isNull());
-    EXPECT_FALSE(view.Pictures().Symbol[1].isNull());
-    EXPECT_FALSE(view.Pictures().Matrix.isNull());
+    EXPECT_FALSE(view.Pictures().Symbol[0].IsNull());
+    EXPECT_FALSE(view.Pictures().Symbol[1].IsNull());
+    EXPECT_FALSE(view.Pictures().Matrix.IsNull());
     EXPECT_EQ(view.Frames().ImageList1[0].Count(), 36);
     EXPECT_EQ(view.Frames().ImageList1[1].Count(), 36);
 }
@@ -45,7 +41,7 @@ TEST_F(BoardViewTest, ReleaseDropsOnlyTheCompositionPictures) {
 TEST_F(BoardViewTest, JumpEmptiesEveryCellAboveTheLandingRow) {
     GameState state;
     ResetBoard(state);
-    const QImage& piece = view.Frames().ImageList1[kComputer].Item(36);
+    const ScalablePicture& piece = view.Frames().ImageList1[kComputer].Item(36);
     for (Int16 landingRow = 0; landingRow < settings.Rows; ++landingRow) {
         SCOPED_TRACE(::testing::Message() << "landing row " << landingRow);
         view.DrawEmptyBoard();

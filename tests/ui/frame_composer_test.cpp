@@ -30,7 +30,7 @@ class ComposeFramesTest : public ::testing::Test {
     const Pictures pictures_ = LoadPictures();
     const FrameStrips strips_ = ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
 
-    const QImage& Frame(int p, int f) const { return strips_.ImageList1[p].Item(f); }
+    const QImage& Frame(int p, int f) const { return strips_.ImageList1[p].Item(f).DesignImage(); }
 };
 
 TEST_F(ComposeFramesTest, EachPlayerHas36FramesOf25By61) {
@@ -96,7 +96,7 @@ TEST(ComposeFrames, AndsThePieceFromItsRow3AndOrsTheFace) {
                     expected.setPixel(x, y, (mask.pixel(x, y) & piece) | sprite.pixel(x, y));
                 }
             }
-            EXPECT_TRUE(SameImage(strips.ImageList1[p].Item(f), expected))
+            EXPECT_TRUE(SameImage(strips.ImageList1[p].Item(f).DesignImage(), expected))
                 << "player " << p << " frame " << f;
         }
     }

@@ -50,7 +50,7 @@ class OptionsThroughTheMenu : public ProgramTest,
     void MarkTheBoard() {
         QImage mark(3, 3, QImage::Format_RGB32);
         mark.fill(Qt::red);
-        Main().View().PicVeld()->PaintPicture(mark, 0, 40);
+        Main().View().PicVeld()->PaintPicture(ScalablePicture(mark), 0, 40);
     }
     bool BoardMarked() { return Main().View().PicVeld()->Image().pixel(1, 41) == qRgb(255, 0, 0); }
 };

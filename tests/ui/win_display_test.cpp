@@ -28,16 +28,15 @@ class WinDisplayTest : public ::testing::Test {
         std::vector<int> shown;
         for (Int16 code : codes) {
             const QImage face = FaceAt(code);
-            shown.push_back(face == faces.Smile1   ? 1
-                            : face == faces.Smile2 ? 2
-                            : face == faces.Smile3 ? 3
-                                                   : 0);
+            shown.push_back(face == faces.Smile1.DesignImage()   ? 1
+                            : face == faces.Smile2.DesignImage() ? 2
+                            : face == faces.Smile3.DesignImage() ? 3
+                                                                 : 0);
         }
         return shown;
     }
 
-    const Pictures pictures = LoadPictures();
-    const FacePictures faces{pictures.Smile1, pictures.Smile2, pictures.Smile3};
+    const FacePictures faces = FacePicturesOf(LoadPictures());
     PictureSurface board{QColor(Qt::white)};
     testing::ScriptedRandom random;
     WinDisplay win{faces, board, random};

@@ -66,7 +66,7 @@ TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     TickUntilStill(window);
 
     const std::vector<QPoint> bottomRow{{5, 225}, {41, 225}, {77, 225}, {113, 225}};
-    const QImage& face = window.Win().Faces().Smile3;
+    const QImage& face = window.Win().Faces().Smile3.DesignImage();
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kBlue);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(bottomRow, face)));
     EXPECT_FALSE(window.Win().TmrSmile().isActive());
@@ -76,7 +76,7 @@ TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
 TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
     LetTheComputerWinInColumnSeven();
 
-    const QImage& face = window.Win().Faces().Smile1;
+    const QImage& face = window.Win().Faces().Smile1.DesignImage();
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kRed);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(columnSeven, face)));
     EXPECT_TRUE(window.Win().TmrSmile().isActive());

@@ -1,0 +1,246 @@
+// The drawing on a screen with more device pixels to the logical pixel. This program runs on the
+// offscreen platform at the ratios 1.5, 2 and 3 (QT_SCALE_FACTOR, see CMakeLists.txt): the board,
+// the band and the pictures are drawn on the finer grid in the design's colours only, their discs
+// round, and every drop still leaves exactly the board's pieces.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <set>
+
+#include "board_view.h"
+#include "picture_geometry.h"
+#include "picture_surface.h"
+#include "status_panels.h"
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+qreal ScreenRatio() {
+    return qApp->devicePixelRatio();
+}
+
+// The device pixels of a logical length: ceil(length * ratio).
+int Device(int logical, qreal ratio) {
+    return static_cast<int>(std::ceil(logical * ratio));
+}
+
+// The visible board (logical y from 40 on) as the state says, on the device pixels of the board
+// surface: each device pixel takes the colour of its centre's point, in a hole the piece's or
+// white, elsewhere green.
+QImage ExpectedFineBoard(const GameState& state, const Settings& settings, qreal ratio) {
+    const int top = Device(40, ratio);
+    QImage board(Device(settings.Columns * 36, ratio), Device(settings.Rows * 36 + 40, ratio) - top,
+                 QImage::Format_RGB32);
+    for (int j = 0; j < board.height(); ++j) {
+        const double y = (j + top + 0.5) / ratio - 40;
+        const int rowFromTop = static_cast<int>(y / 36);
+        for (int i = 0; i < board.width(); ++i) {
+            const double x = (i + 0.5) / ratio;
+            const int column = static_cast<int>(x / 36);
+            QRgb colour = kGreen;
+            if (kelmora::OnStandardDisc(x - column * 36 - 5, y - rowFromTop * 36 - 5)) {
+                const int content = state.Board[column][settings.Rows - 1 - rowFromTop];
+                colour = content == kHuman ? kBlue : content == kComputer ? kRed : kWhite;
+            }
+            board.setPixel(i, j, colour);
+        }
+    }
+    return board;
+}
+
+QImage VisibleFineBoard(FrmMain& window) {
+    const QImage& surface = window.View().PicVeld()->Image();
+    const int top = Device(40, surface.devicePixelRatio());
+    return surface.copy(0, top, surface.width(), surface.height() - top)
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+::testing::AssertionResult OnlyColours(const QImage& image, const std::set<QRgb>& colours) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (colours.count(image.pixel(x, y) | 0xff000000u) == 0) {
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") is " << std::hex << image.pixel(x, y);
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class FineGrid : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_GT(ScreenRatio(), 1) << "run with QT_SCALE_FACTOR above 1";
+        window.Load();
+        window.onLanding = [this] { CheckLanding(); };
+    }
+
+    void CheckLanding() {
+        ++landings;
+        const qreal ratio = window.View().PicVeld()->Ratio();
+        EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite))
+            << "band after landing " << landings;
+        EXPECT_TRUE(
+            SameImage(VisibleFineBoard(window), ExpectedFineBoard(window.State(), settings, ratio)))
+            << "board after landing " << landings;
+    }
+
+    Settings settings;
+    ClockSeededRandom random;
+    LandingProbeWindow window{settings, LoadPictures(), random};
+    int landings = 0;
+};
+
+TEST_F(FineGrid, SurfacesHaveTheScreensDevicePixels) {
+    const qreal ratio = ScreenRatio();
+    EXPECT_EQ(window.View().PicVeld()->Ratio(), ratio);
+    EXPECT_EQ(window.View().PicVeld()->Image().size(),
+              QSize(Device(288, ratio), Device(256, ratio)));
+    EXPECT_EQ(window.View().PicTop()->Image().size(), QSize(Device(288, ratio), Device(40, ratio)));
+    EXPECT_TRUE(
+        SameImage(VisibleFineBoard(window), ExpectedFineBoard(window.State(), settings, ratio)));
+}
+
+// Every speed, into every row of a column, on boards of 3 and 6 rows: after each landing the band
+// is blank and the board shows exactly the pieces of the game state.
+TEST_F(FineGrid, EveryDropLeavesExactlyTheBoardsPieces) {
+    settings.HumanWinNumber = 10;
+    settings.ComputerWinNumber = 10;
+    for (int rows : {3, 6}) {
+        for (int speed = 1; speed <= 4; ++speed) {
+            SCOPED_TRACE(::testing::Message() << rows << " rows, speed " << speed);
+            ActivateWithBoardSize(window, rows, 8);
+            window.Flow().NewGame();
+            settings.AniSpeed = static_cast<Int16>(speed);
+            window.Flow().StarterChosen(StartPanel::Human);
+            while (!IsColumnFull(window.State(), settings, 2)) {
+                ASSERT_TRUE(window.View().PicTop()->InputEnabled());
+                window.Flow().PointerPressed(ColumnMiddle(2));
+                TickUntilStill(window);
+                if (HasFailure()) return;
+            }
+        }
+    }
+}
+
+// The board, the band with the marker, the faces of a won game and the status panels' pictures
+// have no colour but the design's: no blending at the edges.
+TEST_F(FineGrid, EveryDevicePixelHasADesignColour) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Flow().StarterChosen(StartPanel::Human);
+    window.Flow().PointerMoved(ColumnMiddle(3));
+    const std::set<QRgb> band{kWhite, kBlue, kRed};
+    EXPECT_TRUE(OnlyColours(window.View().PicTop()->Image(), band));
+
+    // A won game with faces and a tongue.
+    const Int16 cells[] = {CellCode(0, 0, 6), CellCode(1, 0, 6), CellCode(2, 0, 6)};
+    window.Win().ShowWin(kComputer, cells);
+    while (!window.Win().SmileOn()) window.Win().TmrSmileTimer();
+    EXPECT_TRUE(OnlyColours(VisibleFineBoard(window), {kWhite, kGreen, kBlue, kRed}));
+
+    const QImage bar = window.StatusBar1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int panel = 1; panel <= 2; ++panel) {
+        const QRect square = QRect(window.StatusBar1()->PanelRect(panel).left() + 2, 1, 16, 16);
+        const QRect device(QPoint(qRound(square.left() * ScreenRatio()), qRound(1 * ScreenRatio())),
+                           QSize(Device(16, ScreenRatio()) - 1, Device(16, ScreenRatio()) - 1));
+        EXPECT_TRUE(
+            OnlyColours(bar.copy(device), {picture_tests::kGrey, panel == 1 ? kBlue : kRed}))
+            << "panel " << panel;
+    }
+}
+
+// Where the design's disc covers a whole logical pixel, all its device pixels show the disc; where
+// it covers none of it, none do; and along the edge the finer grid follows the circle, with more
+// different edge positions than the design's disc doubled.
+TEST(FineGridDiscs, DiscsAreWholeInsideAndRoundAtTheEdge) {
+    const qreal ratio = ScreenRatio();
+    ASSERT_GT(ratio, 1);
+    const QImage design = LoadPictures().Matrix;
+    const QImage fine = ScalablePicture(design, PictureId::Matrix).On(ratio, kWholeRatioPhase);
+    const QImage doubled = ScalablePicture(design).On(ratio, kWholeRatioPhase);
+
+    // A logical pixel of the hole's square lies wholly inside (outside) the hole's circle of
+    // radius 12.5 when its farthest (nearest) point does.
+    const auto distanceSquared = [](double x, double y) {
+        return (x - 12.5) * (x - 12.5) + (y - 12.5) * (y - 12.5);
+    };
+    for (int j = 0; j < 25; ++j) {
+        for (int i = 0; i < 25; ++i) {
+            const double fx = i + 0.5 < 12.5 ? i : i + 1;
+            const double fy = j + 0.5 < 12.5 ? j : j + 1;
+            const double nx = std::clamp(12.5, double(i), double(i + 1));
+            const double ny = std::clamp(12.5, double(j), double(j + 1));
+            const bool inside = distanceSquared(fx, fy) <= 12.5 * 12.5;
+            const bool outside = distanceSquared(nx, ny) > 12.5 * 12.5;
+            if (!inside && !outside) continue;
+            for (int v = 0; v < fine.height(); ++v) {
+                for (int u = 0; u < fine.width(); ++u) {
+                    const double x = (u + 0.5) / ratio - 5;
+                    const double y = (v + 0.5) / ratio - 5;
+                    if (std::floor(x) != i || std::floor(y) != j) continue;
+                    ASSERT_EQ(fine.pixel(u, v), inside ? kWhite : kGreen)
+                        << "logical pixel " << i << "," << j << " device " << u << "," << v;
+                }
+            }
+        }
+    }
+
+    const auto edgePositions = [](const QImage& image) {
+        std::set<int> lefts;
+        for (int v = 0; v < image.height(); ++v) {
+            for (int u = 0; u < image.width(); ++u) {
+                if (image.pixel(u, v) == kWhite) {
+                    lefts.insert(u);
+                    break;
+                }
+            }
+        }
+        return lefts.size();
+    };
+    EXPECT_GT(edgePositions(fine), edgePositions(doubled));
+}
+
+// At a whole ratio each frame is what the bitwise composition of the finer mask, piece and board
+// face gives: the mask, AND the piece's square from its device row 3 * ratio with its top at
+// device row f * ratio, OR the board face.
+TEST(FineGridFrames, FramesAreTheFinerMaskAndPieceAndFace) {
+    const qreal ratio = ScreenRatio();
+    if (ratio != std::floor(ratio)) GTEST_SKIP() << "a fractional ratio has no whole shift";
+    const int d = static_cast<int>(ratio);
+    const Pictures pictures = LoadPictures();
+    const FrameStrips frames = ComposeFrames(pictures.Mask, pictures.Sprite, pictures.Symbol);
+    const QImage mask = ScalablePicture(pictures.Mask, PictureId::Mask).On(d, kWholeRatioPhase);
+    const QImage sprite =
+        ScalablePicture(pictures.Sprite, PictureId::Sprite).On(d, kWholeRatioPhase);
+    for (int p = 0; p < 2; ++p) {
+        const QImage symbol =
+            ScalablePicture(pictures.Symbol[p],
+                            p == 0 ? PictureId::SymbolHuman : PictureId::SymbolComputer)
+                .On(d, kWholeRatioPhase);
+        for (int f = 1; f <= 36; ++f) {
+            QImage expected = mask.copy();
+            expected.setDevicePixelRatio(1);
+            QImage piece = symbol.copy();
+            piece.setDevicePixelRatio(1);
+            QPainter painter(&expected);
+            painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            painter.drawImage(QPoint(0, f * d), piece, QRect(0, 3 * d, 25 * d, 25 * d));
+            QImage face = sprite.copy();
+            face.setDevicePixelRatio(1);
+            painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            painter.drawImage(QPoint(0, 0), face);
+            painter.end();
+            QImage composed = frames.ImageList1[p].Item(f).On(d, kWholeRatioPhase).copy();
+            composed.setDevicePixelRatio(1);
+            ASSERT_TRUE(SameImage(composed, expected)) << "player " << p << " frame " << f;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRgb>
+#include <QSize>
+
+namespace kelmora {
+
+// The geometry of the game's pictures: the colour at a point of a picture, in the picture's own
+// logical pixels (x to the right, y down from its top left corner; the pixel (i, j) covers
+// [i, i + 1) x [j, j + 1)). Sampled at the centres of its pixels a picture is exactly the picture
+// in res/pictures; sampled on a finer grid, it is the same picture for a screen with more device
+// pixels to the logical pixel, its discs round instead of stepped.
+
+// The standard disc of every hole, piece and face, in a 25 x 25 square: a circle about the
+// square's centre (12.5, 12.5) whose radius squared is 155, which at pixel centres gives every
+// row of the disc's table, except that the pixel (19, 22) stays outside: row 22 ends one pixel
+// further left than row 2 (the disc is drawn that way everywhere).
+bool OnStandardDisc(double x, double y);
+
+// The 16-pixel disc of the status panels' pictures: a circle of radius 8 about (8, 8).
+bool OnPanelDisc(double x, double y);
+
+// The pictures, as res/pictures holds them.
+enum class PictureId {
+    SymbolHuman,     // ImgSymbol(0): 25 x 28, three white rows above a blue disc on white
+    SymbolComputer,  // ImgSymbol(1): the same with a red disc
+    Matrix,          // ImgMatrix: 36 x 36, an empty cell: green with a white hole at (5, 5)
+    Mask,            // ImgMask: 25 x 61, black with white holes in rows 0-24 and 36-60
+    Sprite,          // ImgSprite: 25 x 61, green with black holes there
+    Smile1,          // ImgSmile1: 25 x 25, the computer's smiling face
+    Smile2,          // ImgSmile2: the computer's face with its tongue out
+    Smile3,          // ImgSmile3: the human's smiling face
+    PanelHuman,      // 16 x 16, a blue 16-pixel disc on grey
+    PanelComputer,   // 16 x 16, a red one
+};
+
+QSize LogicalSize(PictureId picture);
+QRgb ColourAt(PictureId picture, double x, double y);
+
+// Frame f (1 to 36) of a player's animation strip, composed as the frames are: the mask, AND the
+// player's piece from its row 3 on with its top at row f, OR the board face.
+QRgb FrameColourAt(int player, int f, double x, double y);
+
+}  // namespace kelmora
