@@ -31,4 +31,20 @@ void BM_ComposeFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposeFrames)->Unit(benchmark::kMicrosecond);
 
+// The load's composition on a screen with 2 or 3 device pixels to the logical pixel: the frames
+// at the design's scale, then all 72 again on the finer grid, pixel by pixel from their geometry.
+void BM_ComposeFramesAtRatio(benchmark::State& state) {
+    const QImage mask = Load("mask");
+    const QImage sprite = Load("sprite");
+    const QImage symbol[2] = {Load("symbol_human"), Load("symbol_computer")};
+    const auto ratio = static_cast<qreal>(state.range(0));
+    for (auto _ : state) {
+        kelmora::FrameStrips strips = kelmora::ComposeFrames(mask, sprite, symbol);
+        kelmora::PrepareFrames(strips, ratio, kelmora::kWholeRatioPhase);
+        benchmark::DoNotOptimize(strips);
+    }
+    state.SetItemsProcessed(state.iterations() * 72);  // frames
+}
+BENCHMARK(BM_ComposeFramesAtRatio)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -1,9 +1,11 @@
 // One tick of the falling-piece animation in the main window: the drawing of the step
-// (DrawDropStep) and the repaint of what it changed, on the offscreen platform.
+// (DrawDropStep) and the repaint of what it changed, on the offscreen platform. The screen's
+// device pixel ratio is QT_SCALE_FACTOR's (1 when unset); each result is labelled with it.
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "board_view.h"
 #include "frm_main.h"
@@ -36,6 +38,10 @@ struct ShownWindow {
         QCoreApplication::processEvents();
     }
 
+    std::string RatioLabel() const {
+        return "ratio " + QString::number(window->devicePixelRatioF()).toStdString();
+    }
+
     // Repaints, from their persistent images, the parts of the band and the board surface that
     // a step at (x, y) changed.
     void Repaint(int x, int y, bool jump) {
@@ -56,6 +62,7 @@ void BM_DropTick(benchmark::State& state) {
         return;
     }
     ShownWindow shown;
+    state.SetLabel(shown.RatioLabel());
     const kelmora::Int16 x = 3 * 36 + 5;
     kelmora::Int16 y = 9;
     for (auto _ : state) {
@@ -74,6 +81,7 @@ void BM_DropJumpTick(benchmark::State& state) {
         return;
     }
     ShownWindow shown;
+    state.SetLabel(shown.RatioLabel());
     shown.settings.Rows = 10;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(shown.window.get(), &activate);  // fits the board to 10 rows

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Time to the first window and memory of the program against a bare Qt window with a menu bar of
+# the same size, each started RUNS times on an X server: the milliseconds from the start until a
+# window of the program is on the screen, and the resident memory (VmRSS) once it is. Needs xdotool
+# and an X server in DISPLAY (for example Xvfb :1 & DISPLAY=:1 bash bench/startup/startup.sh).
+#
+#   bash bench/startup/startup.sh [build folder] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-10}
+: "${DISPLAY:?set DISPLAY to an X server}"
+
+measure() {  # program, then prints "milliseconds kilobytes" of one start
+    local start pid ms rss
+    start=$(date +%s%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    ms=$((($(date +%s%N) - start) / 1000000))
+    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$ms $rss"
+}
+
+report() {  # name, program: the median of the runs
+    local name=$1
+    shift
+    local results
+    results=$(for _ in $(seq "$runs"); do measure "$@"; done)
+    echo "$name: median $(echo "$results" | cut -d' ' -f1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') ms" \
+        "to the first window, $(echo "$results" | cut -d' ' -f2 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') kB resident"
+}
+
+report "bare Qt window" "$build/bench/kelmora_bare_window"
+report "kelmora" "$build/app/kelmora"
