@@ -158,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "6 8 4 4 0 | . . . . . . . ." + std::string(200, ' '), Taken::Overlong},
         LongLine{"TextOf200WithCarriageReturn", std::string(200, 'x') + "\r", Taken::Position},
         LongLine{"TextOf201", std::string(201, 'x'), Taken::Overlong}),
-    [](const ::testing::TestParamInfo<LongLine>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LongLine>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // Random bytes, and valid lines with bytes changed, dropped or repeated: parsing never fails
 // other than by an error message, and every position it accepts holds to the board's invariants

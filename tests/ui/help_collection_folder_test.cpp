@@ -113,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"Relative", Runtime::Relative, Expected::InTemp},
                       FolderCase{"Missing", Runtime::Missing, Expected::InTemp},
                       FolderCase{"AFile", Runtime::AFile, Expected::InTemp}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FolderCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 }  // namespace
 }  // namespace kelmora

@@ -232,7 +232,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideLink{"PlainWebPage", "http://example.org/"},
                       OutsideLink{"MailAddress", "mailto:player@example.org"},
                       OutsideLink{"LocalFile", "file:///usr/share/doc/kelmora/README"}),
-    [](const ::testing::TestParamInfo<OutsideLink>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<OutsideLink>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 }  // namespace
 }  // namespace kelmora
