@@ -129,6 +129,10 @@ struct LongLine {
     Taken taken;
 };
 
+void PrintTo(const LongLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadLineAtTheLengthLimit : public ::testing::TestWithParam<LongLine> {};
 
 TEST_P(ReadLineAtTheLengthLimit, RefusesOnlyPositionsThatAreTooLong) {
