@@ -2,7 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "frm_main.h"
 #include "program.h"
+#include "termination_signals.h"
 
 namespace {
 
@@ -24,7 +26,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // SIGTERM, SIGINT and SIGHUP close the main window as Exit does. Made first, it still holds
+    // them while the program is taken down, removing its temporary folder.
+    kelmora::TerminationSignals termination;
     kelmora::Program program;
+    QObject::connect(&termination, &kelmora::TerminationSignals::received, &program.Main(),
+                     &QWidget::close);
     if (!program.StartUp()) return 0;
     return app.exec();
 }

@@ -72,6 +72,7 @@ bool Program::StartUp() {
 
     ShowAndPaintNow(*frmStart_);
     Step(2);
+    if (unloaded_) return false;  // closed (by a signal) while the start box was being shown
 
     frmMain_->Load();
     frmMain_->adjustSize();

@@ -10,6 +10,12 @@
 namespace kelmora {
 namespace {
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 TEST(PositionLine, ReadsSettingsAndColumnsFromTheBottomUp) {
     const probe::ParseResult r = probe::ParsePositionLine("6 8 3 5 2 | c hh ch . c . . h");
     ASSERT_TRUE(r.ok) << r.error;
@@ -112,6 +118,53 @@ TEST(PositionLine, ReadLineCutsOverlongLinesAndDropsCarriageReturns) {
     EXPECT_EQ(line, "last");
     EXPECT_FALSE(probe::ReadLine(in, line, overlong));
 }
+
+// What a line comes to through ReadLine and IsSkippedLine, as kelmora-probe takes it: a
+// position, a line it skips, or a line it refuses as too long.
+enum class Taken { Position, Skipped, Overlong };
+
+struct LongLine {
+    const char* name;
+    std::string text;
+    Taken taken;
+};
+
+void PrintTo(const LongLine& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadLineAtTheLengthLimit : public ::testing::TestWithParam<LongLine> {};
+
+TEST_P(ReadLineAtTheLengthLimit, RefusesOnlyPositionsThatAreTooLong) {
+    std::istringstream in(GetParam().text + "\nnext");
+    std::string line;
+    bool overlong = false;
+    ASSERT_TRUE(probe::ReadLine(in, line, overlong));
+    const Taken taken = overlong                     ? Taken::Overlong
+                        : probe::IsSkippedLine(line) ? Taken::Skipped
+                                                     : Taken::Position;
+    EXPECT_EQ(taken, GetParam().taken);
+    EXPECT_LE(line.size(), probe::kMaxLineLength);
+    // The rest of the line is gone, whatever it was.
+    ASSERT_TRUE(probe::ReadLine(in, line, overlong));
+    EXPECT_EQ(line, "next");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadLineAtTheLengthLimit,
+    ::testing::Values(
+        LongLine{"BlankLineOf300", std::string(300, ' '), Taken::Skipped},
+        LongLine{"BlanksAndTabsWithCarriageReturn", Repeated(" \t", 500) + "\r", Taken::Skipped},
+        LongLine{"CommentOf300", "#" + std::string(299, 'x'), Taken::Skipped},
+        LongLine{"CommentAfter250Blanks", std::string(250, ' ') + "# note", Taken::Skipped},
+        LongLine{"TextAfter250Blanks", std::string(250, ' ') + "x", Taken::Overlong},
+        LongLine{"PositionWith200TrailingBlanks",
+                 "6 8 4 4 0 | . . . . . . . ." + std::string(200, ' '), Taken::Overlong},
+        LongLine{"TextOf200WithCarriageReturn", std::string(200, 'x') + "\r", Taken::Position},
+        LongLine{"TextOf201", std::string(201, 'x'), Taken::Overlong}),
+    [](const ::testing::TestParamInfo<LongLine>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // Random bytes, and valid lines with bytes changed, dropped or repeated: parsing never fails
 // other than by an error message, and every position it accepts holds to the board's invariants

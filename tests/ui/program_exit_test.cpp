@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTimer>
+#include <csignal>
 #include <string>
+#include <vector>
 
 #include "help_viewer.h"
 #include "program_test_support.h"
+#include "termination_signals.h"
 #include "viewer_help_sink.h"
 
 namespace kelmora::program_tests {
@@ -85,6 +88,31 @@ TEST_F(ProgramExit, EndsTheEventLoop) {
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(30000);
     EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+}
+
+// A signal read while the start box is first painted, wired as the program wires it, closes the
+// main window before it is loaded: the start-up ends there rather than wait for OK.
+TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstPaintedEndsTheStartUp) {
+    // SIGTERM as a program gets it, whatever the test was started with; made first, put back
+    // last.
+    struct DefaultSigterm {
+        DefaultSigterm() : former(std::signal(SIGTERM, SIG_DFL)) {}
+        ~DefaultSigterm() { std::signal(SIGTERM, former); }
+        void (*former)(int);
+    } defaultSigterm;
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &Main(), &QWidget::close);
+    std::vector<int> steps;
+    program->StartUpStepDone = [&](int step) {
+        steps.push_back(step);
+        if (step == 1) std::raise(SIGTERM);
+        // Should the start-up go on, OK lets it end.
+        if (step == 5) QTimer::singleShot(0, &Start(), [this] { ClickButton(Start(), "CmdOK"); });
+    };
+    EXPECT_FALSE(program->StartUp());
+    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Main().isVisible());
+    EXPECT_FALSE(Start().isVisible());
 }
 
 // With the real help viewer: exit closes it too.

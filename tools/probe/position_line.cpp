@@ -152,18 +152,29 @@ bool ReadLine(std::istream& in, std::string& line, bool& overlong) {
     line.clear();
     overlong = false;
     bool any = false;
+    bool tooLong = false;
+    int first = -1;       // the line's first character other than a blank, -1 while none
+    bool heldCr = false;  // a carriage return, dropped if the line ends right after it
+    const auto keep = [&](char ch) {
+        if (first < 0 && !IsBlank(ch)) first = static_cast<unsigned char>(ch);
+        if (line.size() < kMaxLineLength) {
+            line += ch;
+        } else {
+            tooLong = true;
+        }
+    };
     std::istream::int_type c;
     while ((c = in.get()) != std::istream::traits_type::eof()) {
         any = true;
         if (c == '\n') break;
-        if (line.size() <= kMaxLineLength) {
-            line += static_cast<char>(c);
-        } else {
-            overlong = true;
-        }
+        if (heldCr) keep('\r');
+        heldCr = c == '\r';
+        if (!heldCr) keep(static_cast<char>(c));
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > kMaxLineLength) overlong = true;
+    // Blank and comment lines are skipped whatever their length; only a position can be too
+    // long. What was kept of a long skipped line still reads as blank or as a comment.
+    const bool skipped = first < 0 || first == '#';
+    overlong = tooLong && !skipped;
     return any;
 }
 

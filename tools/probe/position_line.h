@@ -37,9 +37,11 @@ bool IsSkippedLine(std::string_view line);
 
 ParseResult ParsePositionLine(std::string_view line);
 
-// Reads one line of at most kMaxLineLength characters (the newline and a trailing carriage
-// return dropped) into `line`. The rest of a longer line is read and thrown away, with `overlong`
-// set. Returns false at the end of the input when nothing was read.
+// Reads one line (the newline and a carriage return before it dropped) into `line`, at most its
+// first kMaxLineLength characters: the rest of a longer line is read and thrown away. `overlong`
+// is then set, unless the line is blank or a comment (see IsSkippedLine), which is skipped
+// whatever its length; what is kept of it still reads as one. Returns false at the end of the
+// input when nothing was read.
 bool ReadLine(std::istream& in, std::string& line, bool& overlong);
 
 // The tool's answer for a turn: "HumanWon" and every code of WinCells, "ComputerMove", the column

@@ -1,13 +1,29 @@
 #include "help_page_browser.h"
 
+#include <QDesktopServices>
 #include <QHelpEngineCore>
 
 namespace kelmora {
 
+namespace {
+
+// Whether the view shows the address itself rather than handing it to the desktop.
+bool IsOwnPage(const QUrl& url) {
+    // A link comes resolved against the page it is on; one that stays relative had no page to
+    // be resolved against and names nothing the desktop could open.
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("qthelp") || scheme == QLatin1String("qrc") || url.isRelative();
+}
+
+}  // namespace
+
 HelpPageBrowser::HelpPageBrowser(const QHelpEngineCore& engine, QWidget* parent)
     : QTextBrowser(parent), engine_(engine) {
-    setOpenLinks(true);
-    setOpenExternalLinks(true);
+    // Left to itself the browser would hand every full address to the desktop, the help file's
+    // own qthelp:// pages included; links are followed here instead.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpPageBrowser::FollowLink);
 }
 
 QVariant HelpPageBrowser::loadResource(int type, const QUrl& name) {
@@ -15,6 +31,14 @@ QVariant HelpPageBrowser::loadResource(int type, const QUrl& name) {
         return engine_.fileData(name.adjusted(QUrl::RemoveFragment | QUrl::RemoveQuery));
     }
     return QTextBrowser::loadResource(type, name);
+}
+
+void HelpPageBrowser::FollowLink(const QUrl& url) {
+    if (IsOwnPage(url)) {
+        setSource(url);
+    } else {
+        QDesktopServices::openUrl(url);
+    }
 }
 
 }  // namespace kelmora

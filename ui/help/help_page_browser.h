@@ -9,6 +9,9 @@ namespace kelmora {
 // The page view of the help viewer. Pages, style sheets and pictures of the help file
 // (qthelp:// addresses) come from the help engine; the viewer's own pages (qrc:/) from the
 // program's resources.
+//
+// A link to a page of either kind opens in the view itself, so that Back and Forward retrace it;
+// a link to anything else (a web page, a mail address, a file) is handed to the desktop.
 class HelpPageBrowser : public QTextBrowser {
     Q_OBJECT
   public:
@@ -17,6 +20,8 @@ class HelpPageBrowser : public QTextBrowser {
     QVariant loadResource(int type, const QUrl& name) override;
 
   private:
+    void FollowLink(const QUrl& url);
+
     const QHelpEngineCore& engine_;
 };
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include "collection_folder.h"
 #include "help_page_browser.h"
 
 namespace kelmora {
@@ -33,8 +34,8 @@ QString ContextIdentifier(int context) {
 const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
 
 std::unique_ptr<HelpViewer> HelpViewer::Open(const QString& helpFilePath) {
-    auto dir = std::make_unique<QTemporaryDir>();
-    if (!dir->isValid()) return nullptr;
+    std::unique_ptr<QTemporaryDir> dir = MakeCollectionFolder();
+    if (!dir) return nullptr;
     const QString helpNamespace = QHelpEngineCore::namespaceName(helpFilePath);
     if (helpNamespace.isEmpty()) return nullptr;
 

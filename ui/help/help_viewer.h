@@ -18,8 +18,9 @@ class HelpPageBrowser;
 // The program's help window: the contents tree and the keyword index (with a filter field) of
 // the help file on the left, the page on the right, with Back and Forward.
 //
-// The help engine needs a writable collection file beside the help file. It lives in a
-// temporary folder that the viewer removes when it is destroyed; nothing is kept between runs.
+// The help engine needs a writable collection file beside the help file. It lives in a folder
+// of its own (see collection_folder.h) that the viewer removes when it is destroyed; nothing is
+// kept between runs.
 class HelpViewer : public QWidget {
     Q_OBJECT
   public:
