@@ -35,13 +35,13 @@ TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {
                         [&problems](const QString& message) { problems.push_back(message); });
     HelpRequester help(sink);
 
-    ShowHelpContents(help);
+    RequestHelp(help, HelpTopic::Contents);
     ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
     ASSERT_NE(sink.Viewer(), nullptr);
     EXPECT_TRUE(sink.Viewer()->isVisible());
     EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("index.html"));
 
-    ShowHowToPlay(help);
+    RequestHelp(help, HelpTopic::HowToPlay);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
     EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
