@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite libgl-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream man-db dpkg-dev file
 )
 
 missing=()

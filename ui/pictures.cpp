@@ -30,8 +30,12 @@ Pictures LoadPictures() {
     pictures.Smile3 = Load("smile3");
     pictures.PanelHuman = Load("panel_human");
     pictures.PanelComputer = Load("panel_computer");
-    pictures.Icon.addFile(ResourcePath("icon32"), QSize(32, 32));
-    pictures.Icon.addFile(ResourcePath("icon16"), QSize(16, 16));
+    // Each size is read only when it is first asked for: a screen of scale 1 reads 16 and 32,
+    // a finer one the size that matches its pixels.
+    for (const int size : kIconSizes) {
+        const QString name = QStringLiteral("icon%1").arg(size);
+        pictures.Icon.addFile(ResourcePath(qPrintable(name)), QSize(size, size));
+    }
     return pictures;
 }
 

@@ -19,8 +19,13 @@ struct Pictures {
     QImage Smile3;         // ImgSmile3: 25 x 25, the human's smiling face
     QImage PanelHuman;     // 16 x 16, the first status panel's blue disc on grey
     QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
-    QIcon Icon;            // the window's icon, 32 x 32 and 16 x 16
+    QIcon Icon;            // the window's icon, at every size of kIconSizes
 };
+
+// The sizes of the window's icon, in pixels: 32 x 32 and 16 x 16 at scale 1, the larger ones
+// for finer screens (the 32 x 32 icon at scale 1.5, 2 and 3 is 48, 64 and 96 pixels) and the
+// desktop's menus.
+inline constexpr int kIconSizes[] = {16, 32, 48, 64, 96, 128, 256};
 
 // Loads every picture from the program's resources (":/pictures/<name>.png"). The icon's pixmaps
 // need the QGuiApplication to exist first.

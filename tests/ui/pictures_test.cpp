@@ -103,6 +103,42 @@ QImage ExpectedIcon(int size) {
     return image;
 }
 
+// The larger icons show the whole 4 x 4 board of the 32 x 32 icon in cells of size / 4 pixels.
+// Each hole is round: a pixel belongs to it when its centre lies within the hole's radius of the
+// hole's centre, the hole of the given diameter starting inset pixels into its cell.
+struct LargeIcon {
+    int size;
+    int inset;
+    int diameter;
+};
+
+QImage ExpectedLargeIcon(const LargeIcon& icon) {
+    const int cell = icon.size / 4;
+    const double radius = icon.diameter / 2.0;
+    QImage image = Filled(icon.size, icon.size, kGreen);
+    for (int row = 0; row < 4; ++row) {  // from the bottom
+        for (int column = 0; column < 4; ++column) {
+            const char piece = kIconBoard[row][column];
+            const QRgb colour = piece == 'h' ? kBlue : piece == 'c' ? kRed : kWhite;
+            const double centreX = column * cell + icon.inset + radius;
+            const double centreY = (3 - row) * cell + icon.inset + radius;
+            for (int y = (3 - row) * cell; y < (4 - row) * cell; ++y)
+                for (int x = column * cell; x < (column + 1) * cell; ++x) {
+                    const double dx = x + 0.5 - centreX;
+                    const double dy = y + 0.5 - centreY;
+                    if (dx * dx + dy * dy <= radius * radius) image.setPixel(x, y, colour);
+                }
+        }
+    }
+    return image;
+}
+
+const LargeIcon kLargeIcons[] = {{48, 1, 10}, {64, 2, 12}, {96, 3, 18}, {128, 4, 24}, {256, 8, 48}};
+
+QImage IconAt(const Pictures& pictures, int size) {
+    return pictures.Icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 struct PictureCase {
     std::string name;
     std::function<QImage(const Pictures&)> loaded;
@@ -158,11 +194,49 @@ INSTANTIATE_TEST_SUITE_P(
             [] { return ExpectedIcon(16); }}),
     [](const ::testing::TestParamInfo<PictureCase>& test) { return test.param.name; });
 
-TEST(Pictures, IconOffersBothSizes) {
+TEST(Pictures, IconOffersEverySize) {
     const QList<QSize> sizes = LoadPictures().Icon.availableSizes();
-    EXPECT_TRUE(sizes.contains(QSize(32, 32)));
-    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+    for (const int size : {16, 32, 48, 64, 96, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
+
+class LargeIconMatchesTheBoard : public ::testing::TestWithParam<LargeIcon> {};
+
+TEST_P(LargeIconMatchesTheBoard, PixelByPixel) {
+    const QImage loaded = IconAt(LoadPictures(), GetParam().size);
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_TRUE(SameImage(loaded, ExpectedLargeIcon(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, LargeIconMatchesTheBoard, ::testing::ValuesIn(kLargeIcons),
+                         [](const ::testing::TestParamInfo<LargeIcon>& icon) {
+                             return "Icon" + std::to_string(icon.param.size);
+                         });
+
+// The start box shows the 32 x 32 icon; on a finer screen it asks for the same logical size at
+// the screen's device pixel ratio and gets the drawn picture of that many pixels, not a scaled one.
+struct IconRatio {
+    std::string name;
+    double ratio;
+    int pixels;
+};
+
+class IconAtDevicePixelRatio : public ::testing::TestWithParam<IconRatio> {};
+
+TEST_P(IconAtDevicePixelRatio, IsTheDrawnPictureOfThatSize) {
+    const Pictures pictures = LoadPictures();
+    const QPixmap pixmap = pictures.Icon.pixmap(QSize(32, 32), GetParam().ratio);
+    EXPECT_EQ(pixmap.size(), QSize(GetParam().pixels, GetParam().pixels));
+    EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), GetParam().ratio);
+    EXPECT_TRUE(SameImage(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+                          IconAt(pictures, GetParam().pixels)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, IconAtDevicePixelRatio,
+    ::testing::Values(IconRatio{"Ratio1", 1.0, 32}, IconRatio{"Ratio1_5", 1.5, 48},
+                      IconRatio{"Ratio2", 2.0, 64}, IconRatio{"Ratio3", 3.0, 96}),
+    [](const ::testing::TestParamInfo<IconRatio>& ratio) { return ratio.param.name; });
 
 }  // namespace
 }  // namespace kelmora

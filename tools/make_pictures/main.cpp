@@ -1,9 +1,12 @@
-// Writes the game's pictures as PNG files into the directory given on the command line.
+// Writes the game's pictures as PNG files, and the window's icon also as "icon.svg", into the
+// directory given on the command line.
 //   kelmora-make-pictures <directory>
 
+#include "icon_svg.h"
 #include "picture_set.h"
 
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -22,6 +25,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
+    }
+    const QString svgPath = directory.filePath(QStringLiteral("icon.svg"));
+    QFile svg(svgPath);
+    const QByteArray svgText = kelmora::make_pictures::IconSvg();
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(svgText) != svgText.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(svgPath));
+        return 1;
     }
     return 0;
 }

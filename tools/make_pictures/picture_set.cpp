@@ -1,8 +1,7 @@
 #include "picture_set.h"
 
+#include "icon_board.h"
 #include "shapes.h"
-
-#include <array>
 
 namespace kelmora::make_pictures {
 
@@ -85,27 +84,30 @@ QImage Panel(QRgb colour) {
     return image;
 }
 
-// The board of the window's icon, top row first: B the human's piece, R the computer's, . an
-// empty hole.
-const std::array<const char*, 4> kIconBoard = {"....", ".B..", "RR..", "BBR."};
-
-// The icon is a green board of square cells, each with its hole at (1, 1) of the cell:
-//   32 x 32: all 4 x 4 cells, 8 pixels each, 6-pixel holes (two green pixels between holes);
-//   16 x 16: the lower left 3 x 3 cells, 5 pixels each, 4-pixel holes (one green pixel between
-//            holes), and one green pixel along the right and the bottom edge.
-// Both keep a one-pixel green border around the holes. A piece fills its hole.
+// The icon is a green board of square cells, each with a round hole in it, a piece filling its
+// hole. From 32 x 32 up it shows all 4 x 4 cells of size / 4 pixels; the hole keeps an eighth of
+// the cell's width (rounded down) of green on each side:
+//   32 x 32: 8-pixel cells, 6-pixel holes at (1, 1) of the cell;
+//   48 x 48: 12-pixel cells, 10-pixel holes at (1, 1);
+//   64 x 64: 16-pixel cells, 12-pixel holes at (2, 2);
+//   96 x 96: 24-pixel cells, 18-pixel holes at (3, 3);
+//   128 x 128: 32-pixel cells, 24-pixel holes at (4, 4);
+//   256 x 256: 64-pixel cells, 48-pixel holes at (8, 8).
+// 16 x 16 shows only the lower left 3 x 3 cells, of 5 pixels, with 4-pixel holes at (1, 1) of the
+// cell (one green pixel between holes), and one green pixel along the right and the bottom edge.
 QImage Icon(int size) {
-    const bool large = size == 32;
-    const int cells = large ? 4 : 3;
-    const int cellSize = large ? 8 : 5;
-    const std::vector<Span> hole = large ? IconHole32() : IconHole16();
+    const bool small = size == 16;
+    const int cells = small ? 3 : kIconCells;
+    const int cellSize = small ? 5 : size / kIconCells;
+    const int inset = small ? 1 : cellSize / 8;
+    const int diameter = small ? 4 : cellSize - 2 * inset;
+    const std::vector<Span> hole = IconHole(diameter);
     QImage image = Filled(size, size, kGreen);
     for (int row = 0; row < cells; ++row) {  // from the top of the picture
-        const char* boardRow = kIconBoard[static_cast<std::size_t>(4 - cells + row)];
+        const int boardRow = kIconCells - cells + row;
         for (int column = 0; column < cells; ++column) {
-            const char cell = boardRow[column];
-            const QRgb colour = cell == 'B' ? kBlue : cell == 'R' ? kRed : kWhite;
-            Paint(image, hole, column * cellSize + 1, row * cellSize + 1, colour);
+            const QRgb colour = IconCellColour(IconCell(boardRow, column));
+            Paint(image, hole, column * cellSize + inset, row * cellSize + inset, colour);
         }
     }
     return image;
@@ -125,6 +127,11 @@ std::vector<NamedPicture> MakePictures() {
         {"smile3.png", Smile(kBlue, false)},
         {"panel_human.png", Panel(kBlue)},
         {"panel_computer.png", Panel(kRed)},
+        {"icon256.png", Icon(256)},
+        {"icon128.png", Icon(128)},
+        {"icon96.png", Icon(96)},
+        {"icon64.png", Icon(64)},
+        {"icon48.png", Icon(48)},
         {"icon32.png", Icon(32)},
         {"icon16.png", Icon(16)},
     };

@@ -57,18 +57,30 @@ std::vector<Span> PanelDisc() {
                      {5, 10}});
 }
 
+// A pixel (x, y) lies inside when its centre (x + 1/2, y + 1/2) is no further from the square's
+// centre (d/2, d/2) than d/2; doubling every length keeps the test in integers:
+// (2x + 1 - d)^2 + (2y + 1 - d)^2 <= d^2. The two smallest holes:
+//
 //   .####.      .##.
 //   ######      ####
 //   ######      ####
 //   ######      .##.
 //   ######
 //   .####.
-std::vector<Span> IconHole32() {
-    return FromRows({{1, 4}, {0, 5}, {0, 5}, {0, 5}, {0, 5}, {1, 4}});
-}
-
-std::vector<Span> IconHole16() {
-    return FromRows({{1, 2}, {0, 3}, {0, 3}, {1, 2}});
+std::vector<Span> IconHole(int diameter) {
+    std::vector<Span> spans;
+    for (int y = 0; y < diameter; ++y) {
+        const int dy = 2 * y + 1 - diameter;
+        int x0 = 0;
+        while (x0 < diameter) {
+            const int dx = 2 * x0 + 1 - diameter;
+            if (dx * dx + dy * dy <= diameter * diameter) break;
+            ++x0;
+        }
+        // The row is symmetric: it ends as far from the right edge as it begins from the left.
+        if (x0 < diameter) spans.push_back({y, x0, diameter - 1 - x0});
+    }
+    return spans;
 }
 
 }  // namespace kelmora::make_pictures

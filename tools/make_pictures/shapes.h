@@ -17,9 +17,9 @@ std::vector<Span> StandardDisc();
 // The 16-pixel disc of the status panels' pictures, in a 16 x 16 square.
 std::vector<Span> PanelDisc();
 
-// The round holes of the window's icon: a 6-pixel disc (32 x 32 icon) and a 4-pixel disc
-// (16 x 16 icon), each in a square of its own size.
-std::vector<Span> IconHole32();
-std::vector<Span> IconHole16();
+// A round hole of the window's icon, in a square of its diameter: the pixels whose centres lie
+// inside the circle inscribed in the square. The 16 x 16 icon has 4-pixel holes, the 32 x 32 one
+// 6-pixel holes, the larger sizes larger ones.
+std::vector<Span> IconHole(int diameter);
 
 }  // namespace kelmora::make_pictures

@@ -7,8 +7,15 @@
 namespace kelmora {
 
 QStringList HelpSearchDirs() {
-    // KELMORA_HELP_INSTALL_DIR is the installed data folder, set by the build.
-    return {QCoreApplication::applicationDirPath(), QStringLiteral(KELMORA_HELP_INSTALL_DIR)};
+    return HelpSearchDirs(QCoreApplication::applicationDirPath());
+}
+
+QStringList HelpSearchDirs(const QString& programDir) {
+    // KELMORA_HELP_INSTALL_DIR, set by the build, is the installed data folder relative to the
+    // installed program's folder.
+    const QString dataDir =
+        QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(KELMORA_HELP_INSTALL_DIR)));
+    return {programDir, dataDir};
 }
 
 bool IsBareFileName(const QString& name) {

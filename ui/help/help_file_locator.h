@@ -6,8 +6,11 @@
 namespace kelmora {
 
 // The places where the help file is looked for, in this order: the program's own folder, then
-// the folder the help file is installed into.
+// the folder the help file is installed into, found from the program's folder as the install
+// lays them out (<prefix>/games and <prefix>/share/games/kelmora).
 QStringList HelpSearchDirs();
+// The same for a program in programDir.
+QStringList HelpSearchDirs(const QString& programDir);
 
 // Whether a name is a bare file name: no directory part, not "." or "..". Only bare names are
 // looked up, so a request can never reach a file outside the search folders.

@@ -1,0 +1,52 @@
+// The help opened by the installed program: the program, installed into a temporary folder by the
+// fixture InstalledTree, looks for the help file from its own folder as HelpSearchDirs() does.
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <memory>
+#include <vector>
+
+#include "help_commands.h"
+#include "help_file_locator.h"
+#include "help_requester.h"
+#include "help_viewer.h"
+#include "viewer_help_sink.h"
+
+namespace kelmora {
+namespace {
+
+// KELMORA_INSTALLED_PROGRAM_DIR: the folder the fixture installed the program into.
+const QString kProgramDir = QStringLiteral(KELMORA_INSTALLED_PROGRAM_DIR);
+
+TEST(InstalledHelp, IsFoundFromTheInstalledProgramsFolder) {
+    ASSERT_TRUE(QFileInfo(QDir(kProgramDir).filePath(QStringLiteral("kelmora"))).isExecutable());
+    const QString found =
+        LocateHelpFile(QStringLiteral("Kelmora.hlp"), HelpSearchDirs(kProgramDir));
+    // Not beside the program: in the data folder of the games.
+    EXPECT_EQ(found,
+              QDir::cleanPath(kProgramDir + QStringLiteral("/../share/games/kelmora/Kelmora.hlp")));
+}
+
+TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {
+    std::vector<QString> problems;
+    ViewerHelpSink sink(HelpSearchDirs(kProgramDir),
+                        [&problems](const QString& message) { problems.push_back(message); });
+    HelpRequester help(sink);
+
+    RequestHelp(help, HelpTopic::Contents);
+    ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
+    ASSERT_NE(sink.Viewer(), nullptr);
+    EXPECT_TRUE(sink.Viewer()->isVisible());
+    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("index.html"));
+
+    RequestHelp(help, HelpTopic::HowToPlay);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
+    EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
+        QStringLiteral("Dropping a piece")));
+}
+
+}  // namespace
+}  // namespace kelmora

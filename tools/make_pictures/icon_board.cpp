@@ -1,0 +1,25 @@
+#include "icon_board.h"
+
+#include <array>
+#include <cstddef>
+
+namespace kelmora::make_pictures {
+
+namespace {
+
+// Bottom row blue, blue, red, empty; above it red, red; above that one blue in the second column.
+const std::array<const char*, kIconCells> kIconBoard = {"....", ".B..", "RR..", "BBR."};
+
+}  // namespace
+
+char IconCell(int row, int column) {
+    return kIconBoard[static_cast<std::size_t>(row)][column];
+}
+
+QRgb IconCellColour(char cell) {
+    if (cell == 'B') return qRgb(0, 0, 255);
+    if (cell == 'R') return qRgb(255, 0, 0);
+    return qRgb(255, 255, 255);
+}
+
+}  // namespace kelmora::make_pictures

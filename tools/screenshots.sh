@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots again from the real windows (offscreen, at scale 1; no display
+# needed): builds the tool kelmora-screenshots and writes docs/screenshots/playing.png and won.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j "$(nproc)" --target kelmora-screenshots
+build/tools/screenshots/kelmora-screenshots docs/screenshots
+echo "Written: docs/screenshots/playing.png docs/screenshots/won.png"

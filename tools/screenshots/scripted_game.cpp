@@ -1,0 +1,123 @@
+#include "scripted_game.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+#include "frm_main.h"
+#include "frm_start.h"
+#include "program.h"
+#include "status_panels.h"
+
+namespace kelmora::screenshots {
+
+namespace {
+
+const QRgb kBlue = qRgb(0, 0, 255);
+const QRgb kWhite = qRgb(255, 255, 255);
+constexpr int kColumnWidth = 36;
+constexpr int kWaitMs = 10000;
+
+bool Fail(const char* what) {
+    std::fprintf(stderr, "kelmora-screenshots: %s\n", what);
+    return false;
+}
+
+template <typename T>
+T* Named(QWidget& window, const char* name) {
+    return window.findChild<T*>(QString::fromLatin1(name));
+}
+
+QImage Pixels(QWidget& widget) {
+    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The human's blue marker hovers on the band when the human is to move: the middle of its disc
+// lies at (column * 36 + 17, 23).
+bool BandShowsHumansMarker(QWidget& band) {
+    const QImage image = Pixels(band);
+    for (int x = kColumnWidth / 2 - 1; x < image.width(); x += kColumnWidth)
+        if (image.pixel(x, 23) == kBlue) return true;
+    return false;
+}
+
+}  // namespace
+
+ScriptedGame::ScriptedGame(Program& program) : program_(program) {}
+
+bool ScriptedGame::Start() {
+    program_.StartUpStepDone = [this](int step) {
+        if (step != 5) return;  // the start box now waits for its OK
+        QTimer::singleShot(0, &program_.Start(), [this] {
+            if (auto* ok = Named<QPushButton>(program_.Start(), "CmdOK"))
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+    };
+    if (!program_.StartUp()) return Fail("the start-up did not end");
+    program_.StartUpStepDone = nullptr;
+
+    QWidget& main = program_.Main();
+    auto* extreme = Named<QAction>(main, "MnuAniSpeed4");
+    if (extreme == nullptr) return Fail("no menu item MnuAniSpeed4");
+    extreme->trigger();  // the pieces land at the first tick
+
+    auto* statusBar = Named<StatusPanels>(main, "StatusBar1");
+    if (statusBar == nullptr) return Fail("no status bar StatusBar1");
+    QTest::mouseClick(statusBar, Qt::LeftButton, {}, statusBar->PanelRect(1).center());
+    QWidget* band = Named<QWidget>(main, "PicTop");
+    if (band == nullptr) return Fail("no band PicTop");
+    if (!QTest::qWaitFor([band] { return BandShowsHumansMarker(*band); }, kWaitMs))
+        return Fail("the human's marker did not show after the click on \"Human  4\"");
+    return true;
+}
+
+void ScriptedGame::HoverOver(int column) {
+    QWidget* band = Named<QWidget>(program_.Main(), "PicTop");
+    const QPoint at(column * kColumnWidth + kColumnWidth / 2, 20);
+    QMouseEvent move(QEvent::MouseMove, at, band->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(band, &move);
+}
+
+bool ScriptedGame::Drop(int column, bool lastMove) {
+    QWidget& main = program_.Main();
+    QWidget* band = Named<QWidget>(main, "PicTop");
+    HoverOver(column);
+    QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(column * kColumnWidth + 18, 20));
+    if (!QTest::qWaitFor([band] { return !BandShowsHumansMarker(*band); }, kWaitMs))
+        return Fail("the press did not drop the piece");
+    if (!lastMove) {
+        if (!QTest::qWaitFor([band] { return BandShowsHumansMarker(*band); }, kWaitMs))
+            return Fail("the human was not to move again");
+        return true;
+    }
+    // The win shows the human's smiling faces: a face has a white eye at (7, 9) of its disc's
+    // square, where a piece is blue. The hole of cell (column, row) has its square at
+    // (column * 36 + 5, (Rows - row) * 36 + 9) on the board surface.
+    QWidget* board = Named<QWidget>(main, "PicVeld");
+    if (board == nullptr) return Fail("no board surface PicVeld");
+    const int rows = program_.GameSettings().Rows;
+    const auto faceInColumn = [board, column, rows] {
+        const QImage image = Pixels(*board);
+        const int left = column * kColumnWidth + 5;
+        for (int row = 0; row < rows; ++row) {
+            const int top = (rows - row) * kColumnWidth + 9;
+            if (image.pixel(left + 7, top + 9) == kWhite &&
+                image.pixel(left + 12, top + 12) == kBlue)
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(faceInColumn, kWaitMs)) return Fail("the win did not show");
+    return true;
+}
+
+QImage ScriptedGame::Grab() const {
+    return Pixels(program_.Main());
+}
+
+}  // namespace kelmora::screenshots
