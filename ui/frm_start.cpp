@@ -55,7 +55,8 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     QPalette iconPalette = picIcon_->palette();
     iconPalette.setColor(QPalette::Window, iconPalette.color(QPalette::Base));
     picIcon_->setPalette(iconPalette);
-    picIcon_->setPixmap(LoadPictures().Icon.pixmap(32, 32));
+    icon_ = LoadPictures().Icon;
+    ShowIcon();
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), clientArea_);
     cmdOK_->setObjectName(QStringLiteral("CmdOK"));
@@ -77,7 +78,13 @@ void FrmStart::Centre() {
 
 void FrmStart::reject() {}
 
+void FrmStart::ShowIcon() {
+    // The 32 x 32 icon for the device pixels of the box's screen: a larger size where it has more.
+    picIcon_->setPixmap(icon_.pixmap(QSize(32, 32), devicePixelRatioF()));
+}
+
 void FrmStart::setVisible(bool visible) {
+    if (visible) ShowIcon();
     QDialog::setVisible(visible);
     if (visible && ownEdge_ == 0) KeepOutOfTaskBar(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 class QLabel;
 class QPushButton;
@@ -38,7 +39,7 @@ class FrmStart : public QDialog {
     // manager draws the border.
     int OwnEdge() const { return ownEdge_; }
 
-    // Showing the box keeps it out of the task bar.
+    // Showing the box keeps it out of the task bar and shows the icon for its screen.
     void setVisible(bool visible) override;
 
   signals:
@@ -54,12 +55,14 @@ class FrmStart : public QDialog {
 
   private:
     void CmdOKClick();
+    void ShowIcon();
 
     int ownEdge_ = 0;
     QWidget* clientArea_ = nullptr;
     QLabel* lblTitle_ = nullptr;
     QLabel* picIcon_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
+    QIcon icon_;
 };
 
 }  // namespace kelmora

@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <set>
 
 #include "board_view.h"
+#include "frm_start.h"
 #include "picture_geometry.h"
 #include "picture_surface.h"
 #include "status_panels.h"
@@ -240,6 +242,22 @@ TEST(FineGridFrames, FramesAreTheFinerMaskAndPieceAndFace) {
             ASSERT_TRUE(SameImage(composed, expected)) << "player " << p << " frame " << f;
         }
     }
+}
+
+// The start box shows the icon drawn for its screen's device pixels: 32 logical pixels square,
+// of as many device pixels, in the icon's colours only (not a smoothed enlargement).
+TEST(FineGridIcons, StartBoxShowsTheIconDrawnForTheScreen) {
+    const qreal ratio = ScreenRatio();
+    ASSERT_GT(ratio, 1);
+    FrmStart box;
+    box.show();
+    const auto* icon = box.findChild<QLabel*>(QStringLiteral("PicIcon"));
+    ASSERT_NE(icon, nullptr);
+    const QPixmap shown = icon->pixmap();
+    EXPECT_EQ(shown.devicePixelRatio(), ratio);
+    EXPECT_EQ(shown.size(), QSize(Device(32, ratio), Device(32, ratio)));
+    EXPECT_TRUE(OnlyColours(shown.toImage().convertToFormat(QImage::Format_RGB32),
+                            {kGreen, kWhite, kBlue, kRed}));
 }
 
 }  // namespace
