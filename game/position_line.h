@@ -10,7 +10,8 @@
 
 namespace kelmora::probe {
 
-// A position as the probe tool reads it, one per line:
+// A position written as a line of text: the form in which kelmora-probe reads positions, one per
+// line, and in which the tests write them:
 //
 //     ROWS COLS HWIN CWIN LEVEL | C0 C1 ... C(COLS-1)
 //     6    8    4    4    0     | c  hh ch . c . . h
