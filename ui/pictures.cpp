@@ -16,6 +16,11 @@ QImage Load(const char* name) {
     return QImage(ResourcePath(name)).convertToFormat(QImage::Format_RGB32);
 }
 
+void AddIconSize(QIcon& icon, int size) {
+    const QString name = QStringLiteral("icon%1").arg(size);
+    icon.addFile(ResourcePath(qPrintable(name)), QSize(size, size));
+}
+
 }  // namespace
 
 Pictures LoadPictures() {
@@ -32,11 +37,16 @@ Pictures LoadPictures() {
     pictures.PanelComputer = Load("panel_computer");
     // Each size is read only when it is first asked for: a screen of scale 1 reads 16 and 32,
     // a finer one the size that matches its pixels.
-    for (const int size : kIconSizes) {
-        const QString name = QStringLiteral("icon%1").arg(size);
-        pictures.Icon.addFile(ResourcePath(qPrintable(name)), QSize(size, size));
-    }
+    for (const int size : kIconSizes) AddIconSize(pictures.Icon, size);
     return pictures;
+}
+
+QIcon WindowIcon(qreal ratio) {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        if (size <= 32 * ratio) AddIconSize(icon, size);
+    }
+    return icon;
 }
 
 }  // namespace kelmora

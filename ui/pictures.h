@@ -31,4 +31,9 @@ inline constexpr int kIconSizes[] = {16, 32, 48, 64, 96, 128, 256};
 // need the QGuiApplication to exist first.
 Pictures LoadPictures();
 
+// The icon the main window hands to the window system, which takes every size it is given: the
+// sizes up to 32 x 32 on the screen's device pixels (16 and 32 at scale 1, up to 64 at scale 2).
+// The desktop's menus take their larger icons from the installed icon theme.
+QIcon WindowIcon(qreal ratio);
+
 }  // namespace kelmora

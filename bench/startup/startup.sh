@@ -15,7 +15,8 @@ measure() {  # program, then prints "milliseconds kilobytes" of one start
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+    # xdotool's own --sync looks only every half second.
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
     ms=$((($(date +%s%N) - start) / 1000000))
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
