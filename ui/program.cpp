@@ -87,7 +87,6 @@ bool Program::StartUp() {
     Step(5);
 
     frmStart_->exec();
-    ReturnToMain();
     Step(6);
 
     if (unloaded_) return false;
@@ -105,24 +104,16 @@ void Program::Step(int step) {
 void Program::ShowAbout() {
     // The box keeps its place from the start-up; its OK enables the menus again.
     frmStart_->exec();
-    ReturnToMain();
 }
 
 void Program::ShowOptions() {
     if (!frmOptions_) return;
     frmOptions_->exec();
     if (unloaded_) return;
-    ReturnToMain();
     // The main window usually becomes active again and checks the board size by itself; not
     // every window system activates it, and a second check changes nothing.
     frmMain_->ActivationCheck();
     frmMain_->ShowSettingsInTexts();
-}
-
-void Program::ReturnToMain() {
-    // The keys go to the main window again when a box closes, also where the window system
-    // leaves no window active; the window's focus is still on the band.
-    if (!unloaded_) frmMain_->activateWindow();
 }
 
 void Program::ShowHelp(HelpTopic topic) {

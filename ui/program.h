@@ -57,8 +57,6 @@ class Program : public QObject {
 
     void Step(int step);
     void ShowAbout();
-    // Makes the main window active again after one of the boxes closed.
-    void ReturnToMain();
     void ShowOptions();
     void ShowHelp(HelpTopic topic);
     void UnloadMain();

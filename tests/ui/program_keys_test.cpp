@@ -27,7 +27,7 @@ class ProgramKeys : public ProgramTest {
 
     // H chooses the human and Right moves the marker: the keys have reached the game.
     void ExpectKeysReachTheGame() {
-        // The main window becomes active again once the events of the closing have been handled.
+        // The main window is active again once the events of the closing have been handled.
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Main(); }));
         Type(Qt::Key_H);
         EXPECT_EQ(Main().StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -493,6 +495,21 @@ TEST_F(PanelKeys, ShiftCChoosesTheComputerWhateverThePanelsRead) {
     EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
 }
 
+TEST_F(PanelKeys, EachPanelsToolTipNamesItsKey) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char* const tips[] = {"Click or press H to begin yourself",
+                                "Click or press C to let the computer begin"};
+    for (int i = 1; i <= 2; ++i) {
+        const QPoint at = window.StatusBar1()->PanelRect(i).center();
+        QHelpEvent help(QEvent::ToolTip, at, window.StatusBar1()->mapToGlobal(at));
+        QApplication::sendEvent(window.StatusBar1(), &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), tips[i - 1]);
+    }
+    QToolTip::hideText();
+}
+
 // ---- Where the keys arrive ----------------------------------------------------------------------
 
 class KeyFocus : public ::testing::Test {
@@ -504,11 +521,11 @@ class KeyFocus : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    // A key as the window system delivers it: to the focus widget of the active window.
-    static void TypeKey(Qt::Key key) {
-        QWindow* active = QGuiApplication::focusWindow();
-        ASSERT_NE(active, nullptr);
-        QTest::keyClick(active, key);
+    // A key as the window system delivers it: to the active window, which hands it to its focus
+    // widget.
+    void TypeKey(Qt::Key key) {
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QTest::keyClick(window.windowHandle(), key);
     }
 
     Table table;
