@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "board_description.h"
 #include "board_geometry.h"
 #include "picture_surface.h"
 
@@ -37,6 +38,7 @@ BoardView::BoardView(const Settings& settings, BoardPictures pictures, QWidget* 
     picTop_->raise();
     connect(picTop_, &PictureSurface::pointerMoved, this, &BoardView::pointerMoved);
     connect(picTop_, &PictureSurface::pointerPressed, this, &BoardView::pointerPressed);
+    SetUpAccessibility();
 }
 
 void BoardView::ComposeFrames() {
@@ -78,15 +80,18 @@ void BoardView::DrawEmptyBoard() {
             picVeld_->PaintPicture(pictures_.Matrix, i * kCellSize, j * kCellSize + kBandHeight);
         }
     }
+    Noted(shown_.Cleared(settings_.Columns, settings_.Rows));
 }
 
 void BoardView::DrawMarker(Int16 col, Int16 player, BandClearing band) {
     if (band == BandClearing::Clear) picTop_->Cls();
     picTop_->PaintPicture(pictures_.Symbol[player], col * kCellSize + kHoleInset, kMarkerY);
+    Noted(shown_.MarkerDrawn(col, player));
 }
 
 void BoardView::SetPointerEnabled(Enabling input) {
     picTop_->SetInputEnabled(input == Enabling::On);
+    Noted(shown_.BandInput(input));
 }
 
 void BoardView::DrawDropStep(const DropStep& step) {
@@ -113,6 +118,52 @@ void BoardView::DrawDropStep(const DropStep& step) {
     const int f = ((y - 6) % kCellSize) + 1;
     const int t = ((y - 6) / kCellSize) * kCellSize + 9;
     picVeld_->PaintPicture(frames_.ImageList1[step.player].Item(f), x, t);
+    Noted(shown_.DropStepDrawn(step));
+}
+
+// ---- Keys and the screen reader ----------------------------------------------------------------
+
+void BoardView::SetUpAccessibility() {
+    picTop_->setFocusPolicy(Qt::StrongFocus);
+    picTop_->setAccessibleName(QStringLiteral("Column chooser"));
+    picVeld_->setAccessibleName(QStringLiteral("Board"));
+}
+
+void BoardView::NoteStartPanels(Enabling input) {
+    Noted(shown_.StartPanels(input));
+}
+
+void BoardView::NoteWin(Int16 player, std::span<const Int16> cells) {
+    Noted(shown_.Won(player, cells));
+}
+
+void BoardView::BandKey(GameKey key) {
+    if (!picTop_->InputEnabled()) return;
+    const int col = BandKeyColumn(key, shown_);
+    if (col < 0) return;
+    // Where a pointer over the middle of the column would be.
+    const double x = col * kCellSize + kCellSize / 2;
+    if (key == GameKey::Drop) {
+        emit pointerPressed(x);
+    } else {
+        emit pointerMoved(x);
+    }
+}
+
+void BoardView::Noted(bool changed) {
+    if (!changed || publishPending_) return;
+    publishPending_ = true;
+    QMetaObject::invokeMethod(this, &BoardView::PublishDescriptions, Qt::QueuedConnection);
+}
+
+void BoardView::PublishDescriptions() {
+    publishPending_ = false;
+    // Setting a description tells the screen reader of the change, so only a new one is set.
+    const auto publish = [](QWidget& widget, const QString& text) {
+        if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
+    };
+    publish(*picVeld_, DescribeBoard(shown_));
+    publish(*picTop_, DescribeBand(shown_));
 }
 
 }  // namespace kelmora

@@ -2,12 +2,15 @@
 
 #include <QImage>
 #include <QObject>
+#include <span>
 
 #include "display_requests.h"
 #include "frame_composer.h"
+#include "game_keys.h"
 #include "pictures.h"
 #include "scalable_picture.h"
 #include "settings.h"
+#include "shown_board.h"
 
 class QWidget;
 
@@ -32,6 +35,11 @@ BoardPictures BoardPicturesOf(const Pictures& pictures);
 // piece is seen. It draws the empty board, the marker and each step of a drop, from its pictures
 // and the animation frames composed from them at load. The band's pointer input is reported by
 // its signals while the flow has it on.
+//
+// It keeps a record of what the requests have shown (ShownBoard), never the game state: from it
+// the band's keys find the columns with room and the marker, and the screen reader is told the
+// board (the accessible descriptions of the band, "Column chooser", and the board surface,
+// "Board").
 class BoardView : public QObject {
     Q_OBJECT
 
@@ -58,6 +66,16 @@ class BoardView : public QObject {
     void SetPointerEnabled(Enabling input);
     void DrawDropStep(const DropStep& step);
 
+    // The two requests that the board's description tells of besides the drawing: whether the
+    // start panels take input, and a win with the cells of its line.
+    void NoteStartPanels(Enabling input);
+    void NoteWin(Int16 player, std::span<const Int16> cells);
+    // A key of the band: while the band takes input, reported as the pointer move or press over
+    // the column the key chooses (pointerMoved, pointerPressed); otherwise nothing happens.
+    void BandKey(GameKey key);
+    // What the requests have shown so far.
+    const ShownBoard& Shown() const { return shown_; }
+
     PictureSurface* PicTop() const { return picTop_; }
     PictureSurface* PicVeld() const { return picVeld_; }
     const BoardPictures& Pictures() const { return pictures_; }
@@ -69,11 +87,22 @@ class BoardView : public QObject {
     void pointerPressed(double x);
 
   private:
+    // Names the band and the board surface for the screen reader and lets the band take the
+    // keyboard focus (it draws no focus frame).
+    void SetUpAccessibility();
+    // After a change of the record, the descriptions are made again once the current event has
+    // been handled, so that the steps of one event (a landing, the computer's reply) reach the
+    // screen reader as one change.
+    void Noted(bool changed);
+    void PublishDescriptions();
+
     const Settings& settings_;
     BoardPictures pictures_;
     FrameStrips frames_;
     PictureSurface* picTop_ = nullptr;
     PictureSurface* picVeld_ = nullptr;
+    ShownBoard shown_;
+    bool publishPending_ = false;
 };
 
 }  // namespace kelmora

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPalette>
 #include <algorithm>
@@ -125,6 +126,26 @@ void FrmMain::closeEvent(QCloseEvent* event) {
     emit unloaded();
 }
 
+void FrmMain::keyPressEvent(QKeyEvent* event) {
+    // Each key goes the way of the mouse action it stands for: the panels' click, which the
+    // disabled bar refuses, or the band's pointer move or press, which the band delivers only
+    // while it takes input.
+    switch (const GameKey key = GameKeyOf(*event)) {
+        case GameKey::None:
+            QMainWindow::keyPressEvent(event);
+            return;
+        case GameKey::HumanBegins:
+            statusBar1_->Click(1);
+            break;
+        case GameKey::ComputerBegins:
+            statusBar1_->Click(2);
+            break;
+        default:
+            view_.BandKey(key);
+    }
+    event->accept();
+}
+
 void FrmMain::ActivationCheck() {
     if (view_.FitsBoardSize()) return;
     view_.FitToBoardSize();
@@ -171,6 +192,7 @@ void FrmMain::SetStartPanels(Enabling input, PanelBevel human, PanelBevel comput
     statusBar1_->setEnabled(input == Enabling::On);
     statusBar1_->SetBevel(1, human);
     statusBar1_->SetBevel(2, computer);
+    view_.NoteStartPanels(input);
 }
 
 bool FrmMain::IsMinimized() {
@@ -183,6 +205,7 @@ void FrmMain::DrawDropStep(const DropStep& step) {
 
 void FrmMain::ShowWin(Int16 player, std::span<const Int16> cells) {
     win_.ShowWin(player, cells);
+    view_.NoteWin(player, cells);
 }
 
 void FrmMain::StopWinDisplay() {

@@ -77,6 +77,9 @@ class FrmMain : public QMainWindow, public DisplayRequests {
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The game keys (game_keys.h). They arrive here wherever the window's focus is: the band,
+    // which takes the focus, passes on every key.
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Display requests of the game flow, handed on to the part of the window that shows them.
     void DrawEmptyBoard() override;

@@ -52,6 +52,13 @@ QGroupBox* MakeFrame(const char* name, const char* caption, QWidget* window, QRe
     return frame;
 }
 
+// A list is known by its label, to the screen reader as to the eye.
+void LabelList(QLabel& label, QListWidget& list, const char* description) {
+    label.setBuddy(&list);
+    list.setAccessibleName(label.text());
+    list.setAccessibleDescription(QString::fromLatin1(description));
+}
+
 Int16 ListValue(const QListWidget& list) {
     return static_cast<Int16>(list.currentRow() + kListOffset);
 }
@@ -73,16 +80,21 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
     setWindowModality(Qt::WindowModal);
 
     QGroupBox* fraPlayfield = MakeFrame("FraPlayfield", "Playfield", this, {8, 8, 121, 161});
-    MakeLabel("LblRows", "Rows", fraPlayfield, {16, 24, 34, 17});
+    QLabel* lblRows = MakeLabel("LblRows", "Rows", fraPlayfield, {16, 24, 34, 17});
     lstRows_ = MakeValueList("LstRows", fraPlayfield, 24, 40);
-    MakeLabel("LblColumns", "Columns", fraPlayfield, {64, 24, 49, 17});
+    QLabel* lblColumns = MakeLabel("LblColumns", "Columns", fraPlayfield, {64, 24, 49, 17});
     lstColumns_ = MakeValueList("LstColumns", fraPlayfield, 64, 40);
 
     QGroupBox* fraSW = MakeFrame("FraSW", "Winning Number", this, {144, 8, 129, 161});
-    MakeLabel("LblSSW", "Human", fraSW, {12, 24, 40, 13});
+    QLabel* lblSSW = MakeLabel("LblSSW", "Human", fraSW, {12, 24, 40, 13});
     lstHuman_ = MakeValueList("LstHuman", fraSW, 24, 40);
-    MakeLabel("LblCSW", "Computer", fraSW, {64, 24, 56, 17});
+    QLabel* lblCSW = MakeLabel("LblCSW", "Computer", fraSW, {64, 24, 56, 17});
     lstComputer_ = MakeValueList("LstComputer", fraSW, 64, 40);
+
+    LabelList(*lblRows, *lstRows_, "The number of rows of the board");
+    LabelList(*lblColumns, *lstColumns_, "The number of columns of the board");
+    LabelList(*lblSSW, *lstHuman_, "The pieces in a line with which you win");
+    LabelList(*lblCSW, *lstComputer_, "The pieces in a line with which the computer wins");
 
     QGroupBox* fraLevel = MakeFrame("FraLevel", "Level", this, {8, 184, 121, 97});
     levelGroup_ = new QButtonGroup(this);
@@ -97,6 +109,7 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
         button->setObjectName(QStringLiteral("OptLevel(%1)").arg(i));
         button->setGeometry(levels[i].geometry);
         CondenseToFit(*button);
+        button->setAccessibleDescription(QStringLiteral("The level at which the computer plays"));
         levelGroup_->addButton(button, i);
         optLevel_[i] = button;
     }

@@ -66,6 +66,11 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     connect(cmdOK_, &QPushButton::clicked, this, &FrmStart::CmdOKClick);
 
     if (managed) RequestBorderOnlyFrame(*this);
+
+    // The box has no caption; a screen reader names it by these.
+    setAccessibleName(QStringLiteral("Kelmora"));
+    setAccessibleDescription(QStringLiteral("Trevalk Kelmora, version 2.0"));
+    picIcon_->setAccessibleName(QStringLiteral("Kelmora icon"));
 }
 
 void FrmStart::ShowOkButton() {

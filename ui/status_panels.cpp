@@ -2,8 +2,12 @@
 
 #include <qdrawutil.h>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+
+#include "status_panels_accessible.h"
 
 namespace kelmora {
 
@@ -13,7 +17,9 @@ constexpr int kPictureSize = 16;
 constexpr int kGap = 2;  // between the bevel, the picture and the text
 }  // namespace
 
-StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {}
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
+    InstallStatusPanelsAccessibility();
+}
 
 StatusPanel& StatusPanels::Panel(int index) {
     return panels_[index - 1];
@@ -38,8 +44,10 @@ int StatusPanels::PanelAt(QPoint point) const {
 }
 
 void StatusPanels::SetBevel(int index, PanelBevel bevel) {
+    const bool changed = Panel(index).Bevel != bevel;
     Panel(index).Bevel = bevel;
     update(PanelRect(index));
+    if (changed) NotifyPanelStateChange(*this, index, PanelStateChange::Chosen);
 }
 
 void StatusPanels::paintEvent(QPaintEvent*) {
@@ -76,7 +84,40 @@ void StatusPanels::mouseReleaseEvent(QMouseEvent* event) {
     pressedPanel_ = 0;
     if (event->button() != Qt::LeftButton || pressed == 0 || !isEnabled()) return;
     if (PanelAt(event->position().toPoint()) != pressed) return;
-    emit panelClick(Panel(pressed));
+    Click(pressed);
+}
+
+// ---- Keys, tool tips and the screen reader -----------------------------------------------------
+
+void StatusPanels::Click(int index) {
+    if (!isEnabled() || index < 1 || index > kPanelCount) return;
+    emit panelClick(Panel(index));
+}
+
+QString StatusPanels::ToolTip(int index) {
+    return index == 1 ? QStringLiteral("Click or press H to begin yourself")
+                      : QStringLiteral("Click or press C to let the computer begin");
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = PanelAt(help->pos());
+    if (index == 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), ToolTip(index), this, PanelRect(index));
+    }
+    return true;
+}
+
+void StatusPanels::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange) return;
+    for (int i = 1; i <= kPanelCount; ++i) {
+        NotifyPanelStateChange(*this, i, PanelStateChange::Enabled);
+    }
 }
 
 }  // namespace kelmora

@@ -19,7 +19,9 @@ struct StatusPanel {
 
 // StatusBar1: a status bar of two panels that share its width equally and serve as buttons.
 // A click on a panel is reported with the panel itself, and only while the bar is enabled
-// (QWidget::setEnabled).
+// (QWidget::setEnabled). Each panel has a tool tip that names its key, and the screen reader
+// sees the two panels as the buttons "Human begins" and "Computer begins"
+// (status_panels_accessible.h).
 class StatusPanels : public QWidget {
     Q_OBJECT
 
@@ -36,10 +38,18 @@ class StatusPanels : public QWidget {
 
     void SetBevel(int index, PanelBevel bevel);
 
+    // A click on a panel, from the mouse, its key or the screen reader: reported while the bar is
+    // enabled; otherwise nothing happens.
+    void Click(int index);
+    // The tool tip of a panel.
+    static QString ToolTip(int index);
+
   signals:
     void panelClick(const kelmora::StatusPanel& panel);
 
   protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,0 +1,261 @@
+// What a screen reader finds in the windows: every control named, the two status panels as
+// buttons with their states and a press action, and a board description that follows the game
+// and is announced when it changes.
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "frm_main.h"
+#include "frm_options.h"
+#include "frm_start.h"
+#include "help_test_support.h"
+#include "picture_surface.h"
+#include "pictures.h"
+#include "screen_reader.h"
+#include "status_panels.h"
+
+namespace kelmora::access_tests {
+namespace {
+
+// The three windows, as the program makes them.
+class Windows : public ::testing::Test {
+  protected:
+    void SetUp() override { main.Load(); }
+
+    static QAccessibleInterface* Of(QObject* object) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+        EXPECT_NE(iface, nullptr);
+        return iface;
+    }
+    static QString Text(QObject* object, QAccessible::Text t) { return Of(object)->text(t); }
+
+    QAccessibleInterface* Panel(int index) { return Of(main.StatusBar1())->child(index - 1); }
+    QWidget* Band() { return main.View().PicTop(); }
+    QWidget* Board() { return main.View().PicVeld(); }
+
+    // The descriptions are told once the event that changed the board has been handled.
+    static void HandleEvents() { QCoreApplication::processEvents(); }
+
+    // The human's move into col, and the computer's reply; every tick is an event of its own, as
+    // TmrBounce's are.
+    void DropInto(int col) {
+        main.Flow().PointerMoved(col * 36 + 18);
+        QTest::keyClick(&main, Qt::Key_Space);
+        HandleEvents();
+        for (int guard = 0; main.TmrBounce().isActive() && guard < 2000; ++guard) {
+            main.TmrBounceTimer();
+            HandleEvents();
+        }
+        ASSERT_FALSE(main.TmrBounce().isActive());
+    }
+
+    ScreenReader reader;
+    Settings settings;
+    ClockSeededRandom random;
+    FrmMain main{settings, LoadPictures(), random};
+    FrmStart start;
+    RecordingHelpSink help;
+    FrmOptions options{settings, help};
+};
+
+struct NamedControl {
+    const char* name;
+    std::function<QObject*(FrmMain&, FrmStart&, FrmOptions&)> find;
+    const char* accessibleName;
+    bool described;  // whether it also has a description
+};
+
+template <typename W>
+std::function<QObject*(FrmMain&, FrmStart&, FrmOptions&)> InOptions(const char* objectName) {
+    return [objectName](FrmMain&, FrmStart&, FrmOptions& o) -> QObject* {
+        return o.findChild<W*>(QString::fromLatin1(objectName));
+    };
+}
+
+const NamedControl kControls[] = {
+    {"Band", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.View().PicTop(); },
+     "Column chooser", true},
+    {"Board", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.View().PicVeld(); },
+     "Board", true},
+    {"StatusBar", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.StatusBar1(); },
+     "Who begins", true},
+    {"StartBox", [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* { return &s; }, "Kelmora",
+     true},
+    {"StartBoxIcon",
+     [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* {
+         return s.findChild<QWidget*>(QStringLiteral("PicIcon"));
+     },
+     "Kelmora icon", false},
+    {"StartBoxOk",
+     [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* {
+         return s.findChild<QWidget*>(QStringLiteral("CmdOK"));
+     },
+     "OK", false},
+    {"RowsList", InOptions<QListWidget>("LstRows"), "Rows", true},
+    {"ColumnsList", InOptions<QListWidget>("LstColumns"), "Columns", true},
+    {"HumanList", InOptions<QListWidget>("LstHuman"), "Human", true},
+    {"ComputerList", InOptions<QListWidget>("LstComputer"), "Computer", true},
+    {"BeginnerButton", InOptions<QRadioButton>("OptLevel(0)"), "Beginner", true},
+    {"IntermediateButton", InOptions<QRadioButton>("OptLevel(1)"), "Intermediate", true},
+    {"ExpertButton", InOptions<QRadioButton>("OptLevel(2)"), "Expert", true},
+};
+
+void PrintTo(const NamedControl& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ControlName : public Windows, public ::testing::WithParamInterface<NamedControl> {};
+
+TEST_P(ControlName, IsWhatTheScreenReaderReads) {
+    HandleEvents();
+    QObject* control = GetParam().find(main, start, options);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(Text(control, QAccessible::Name).toStdString(), GetParam().accessibleName);
+    EXPECT_EQ(!Text(control, QAccessible::Description).isEmpty(), GetParam().described);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, ControlName, ::testing::ValuesIn(kControls),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+using StatusPanelButtons = Windows;
+
+TEST_F(StatusPanelButtons, AreTwoButtonsEnabledWhileTheStarterIsChosen) {
+    QAccessibleInterface* bar = Of(main.StatusBar1());
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    ASSERT_EQ(bar->childCount(), 2);
+    const char* const names[] = {"Human begins", "Computer begins"};
+    const char* const keys[] = {"H", "C"};
+    for (int i = 1; i <= 2; ++i) {
+        QAccessibleInterface* panel = Panel(i);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->text(QAccessible::Name).toStdString(), names[i - 1]);
+        EXPECT_EQ(panel->text(QAccessible::Accelerator).toStdString(), keys[i - 1]);
+        EXPECT_EQ(panel->role(), QAccessible::Button);
+        EXPECT_EQ(panel->parent(), bar);
+        EXPECT_EQ(bar->indexOfChild(panel), i - 1);
+        EXPECT_FALSE(panel->state().disabled);
+        EXPECT_FALSE(panel->state().checked);
+        // The description shows the panel's own text, with the winning number.
+        EXPECT_TRUE(panel->text(QAccessible::Description)
+                        .startsWith(main.StatusBar1()->Panel(i).Text.simplified()));
+        // Where the panel lies on the screen.
+        const QRect panelRect = main.StatusBar1()->PanelRect(i);
+        EXPECT_EQ(panel->rect().size(), panelRect.size());
+        const QPoint middle = main.StatusBar1()->mapToGlobal(panelRect.center());
+        EXPECT_EQ(bar->childAt(middle.x(), middle.y()), panel);
+    }
+}
+
+TEST_F(StatusPanelButtons, ChoosingTheHumanDisablesBothAndChecksTheHumansButton) {
+    QTest::keyClick(&main, Qt::Key_H);
+    EXPECT_TRUE(Panel(1)->state().disabled);
+    EXPECT_TRUE(Panel(2)->state().disabled);
+    EXPECT_TRUE(Panel(1)->state().checked);
+    EXPECT_FALSE(Panel(2)->state().checked);
+    // Each button's change of state is told.
+    EXPECT_GE(reader.Count(QAccessible::StateChanged, QStringLiteral("Human begins")), 2);
+    EXPECT_GE(reader.Count(QAccessible::StateChanged, QStringLiteral("Computer begins")), 1);
+}
+
+TEST_F(StatusPanelButtons, PressWorksLikeAClickAndOnlyWhileEnabled) {
+    QAccessibleActionInterface* computer = Panel(2)->actionInterface();
+    ASSERT_NE(computer, nullptr);
+    EXPECT_EQ(computer->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    computer->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(main.State().Player, kComputer);
+    EXPECT_TRUE(main.TmrBounce().isActive());
+    EXPECT_EQ(main.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+
+    Panel(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(main.State().Player, kComputer);
+    EXPECT_EQ(main.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
+}
+
+using BoardDescription = Windows;
+
+TEST_F(BoardDescription, TellsTheComputersReplyOnceTheMoveIsOver) {
+    QTest::keyClick(&main, Qt::Key_H);
+    HandleEvents();
+    EXPECT_TRUE(Text(Board(), QAccessible::Description)
+                    .startsWith(QStringLiteral("Your turn: your piece is over column 1.")));
+    EXPECT_TRUE(Text(Band(), QAccessible::Description)
+                    .startsWith(QStringLiteral("Your piece is over column 1.")));
+
+    QTest::keyClick(&main, Qt::Key_Right);
+    HandleEvents();
+    EXPECT_TRUE(Text(Band(), QAccessible::Description)
+                    .startsWith(QStringLiteral("Your piece is over column 2.")));
+
+    reader.Forget();
+    DropInto(3);
+    // The computer has answered: its piece is the last move, in the cell the game holds it in.
+    int col = 0;
+    while (col < 8 && main.State().Board[col][col == 3 ? 1 : 0] != kComputer) ++col;
+    ASSERT_LT(col, 8);
+    const int row = col == 3 ? 1 : 0;
+    const QString description = Text(Board(), QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Your turn: your piece is over column 1.")))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(
+        QStringLiteral("Last move: computer in column %1, row %2.").arg(col + 1).arg(row + 1)))
+        << description.toStdString();
+    // Told three times, not at every tick: the human's piece falls, the computer's piece falls,
+    // the human's turn.
+    EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 3);
+}
+
+struct EndingCase {
+    const char* name;
+    Int16 rows, columns, humanWin, computerWin;
+    std::vector<int> humanMoves;
+    const char* opening;
+};
+
+// Games of the flow's own tests on the Beginner level, the human beginning.
+const EndingCase kEndings[] = {
+    {"HumanWins", 6, 8, 4, 4, {0, 3, 3, 4, 4, 1, 2}, "You have won: your line covers "},
+    {"ComputerWins", 6, 8, 4, 4, {0, 0, 0, 0, 0}, "The computer has won: its line covers "},
+    {"BoardFull", 3, 3, 10, 10, {0, 0, 1, 2, 2}, "The board is full: nobody has won."},
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GameEnding : public Windows, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(GameEnding, IsTheBoardDescriptionsFirstSentence) {
+    const EndingCase& c = GetParam();
+    settings.HumanWinNumber = c.humanWin;
+    settings.ComputerWinNumber = c.computerWin;
+    settings.Rows = c.rows;
+    settings.Columns = c.columns;
+    main.ActivationCheck();
+    QTest::keyClick(&main, Qt::Key_H);
+    for (int col : c.humanMoves) DropInto(col);
+
+    reader.Forget();
+    HandleEvents();
+    EXPECT_TRUE(Text(Board(), QAccessible::Description).startsWith(QString::fromLatin1(c.opening)))
+        << Text(Board(), QAccessible::Description).toStdString();
+    EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 0);
+
+    // A new game empties the description's board again.
+    main.Flow().NewGame();
+    HandleEvents();
+    EXPECT_TRUE(Text(Board(), QAccessible::Description).endsWith(QStringLiteral("All empty.")));
+    EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Accessibility, GameEnding, ::testing::ValuesIn(kEndings),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace kelmora::access_tests

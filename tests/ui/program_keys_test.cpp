@@ -1,0 +1,64 @@
+// The game keys reach the game as the window system delivers them (to the active window's focus)
+// right after the start-up and after each of the boxes has closed again.
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "picture_surface.h"
+#include "program_test_support.h"
+#include "status_panels.h"
+
+namespace kelmora::program_tests {
+namespace {
+
+class ProgramKeys : public ProgramTest {
+  protected:
+    void SetUp() override { StartUp(); }
+
+    // A key typed on the keyboard: the window system hands it to the active window, which hands
+    // it to its focus widget. (On the offscreen platform the last native part of a window shown
+    // counts as the focus window, so the key is given to the main window's own.)
+    void Type(Qt::Key key) {
+        ASSERT_EQ(QApplication::activeWindow(), &Main());
+        QTest::keyClick(Main().windowHandle(), key);
+    }
+
+    // H chooses the human and Right moves the marker: the keys have reached the game.
+    void ExpectKeysReachTheGame() {
+        // The main window is active again once the events of the closing have been handled.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Main(); }));
+        Type(Qt::Key_H);
+        EXPECT_EQ(Main().StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
+        Type(Qt::Key_Right);
+        EXPECT_EQ(Main().State().MarkerCol, 1);
+        EXPECT_EQ(QApplication::focusWidget(), Main().View().PicTop());
+    }
+};
+
+TEST_F(ProgramKeys, ReachTheGameOnceTheStartBoxIsConfirmed) {
+    ExpectKeysReachTheGame();
+}
+
+TEST_F(ProgramKeys, ReachTheGameAfterTheAboutBox) {
+    QTimer::singleShot(0, &Start(), [this] { QTest::mouseClick(StartOk(), Qt::LeftButton); });
+    Item("MnuAbout")->trigger();
+    ExpectKeysReachTheGame();
+}
+
+TEST_F(ProgramKeys, ReachTheGameAfterTheOptionsDialog) {
+    ThroughOptions([](FrmOptions&) {}, "CmdOK");
+    ExpectKeysReachTheGame();
+}
+
+TEST_F(ProgramKeys, ReachTheGameAfterTheOptionsDialogChangedTheBoard) {
+    ThroughOptions([](FrmOptions& dialog) { ClickValue(dialog, "LstColumns", 5); }, "CmdOK");
+    ASSERT_EQ(Main().View().PicTop()->width(), 5 * 36);
+    ExpectKeysReachTheGame();
+    Type(Qt::Key_End);
+    EXPECT_EQ(Main().State().MarkerCol, 4);
+}
+
+}  // namespace
+}  // namespace kelmora::program_tests

@@ -1,0 +1,59 @@
+#include "screen_reader.h"
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <algorithm>
+
+namespace kelmora::access_tests {
+
+namespace {
+
+ScreenReader* listening = nullptr;
+
+void SetPlatformAccessibility(bool active) {
+    QPlatformAccessibility* accessibility =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (accessibility != nullptr) accessibility->setActive(active);
+}
+
+}  // namespace
+
+ScreenReader::ScreenReader() {
+    listening = this;
+    QAccessible::installUpdateHandler(&ScreenReader::Listen);
+    SetPlatformAccessibility(true);
+}
+
+ScreenReader::~ScreenReader() {
+    SetPlatformAccessibility(false);
+    QAccessible::installUpdateHandler(nullptr);
+    listening = nullptr;
+}
+
+void ScreenReader::Listen(QAccessibleEvent* event) {
+    if (listening == nullptr) return;
+    // Names are asked only of state changes: other events also come from widgets that are being
+    // made or destroyed.
+    QString name;
+    if (event->type() == QAccessible::StateChanged) {
+        if (const QAccessibleInterface* iface = event->accessibleInterface()) {
+            name = iface->text(QAccessible::Name);
+        }
+    }
+    listening->heard_.push_back({event->type(), event->object(), name});
+}
+
+int ScreenReader::Count(QAccessible::Event type, const QObject* object) const {
+    return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
+        return h.type == type && h.object == object;
+    }));
+}
+
+int ScreenReader::Count(QAccessible::Event type, const QString& name) const {
+    return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
+        return h.type == type && h.name == name;
+    }));
+}
+
+}  // namespace kelmora::access_tests

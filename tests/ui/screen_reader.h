@@ -1,0 +1,40 @@
+#pragma once
+
+// A screen reader for the accessibility tests: it makes Qt tell of every accessible change, as Qt
+// does while a desktop screen reader listens, and keeps what it heard.
+
+#include <QAccessible>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace kelmora::access_tests {
+
+struct Heard {
+    QAccessible::Event type;
+    const QObject* object;  // null for a part of a widget, such as one status panel
+    QString name;           // for a state change: the accessible name of what changed
+};
+
+class ScreenReader {
+  public:
+    // Qt tells of changes only while its platform's accessibility is active. Only a desktop's
+    // screen reader switches that on, so on the offscreen platform the reader does it through
+    // Qt's platform interface.
+    ScreenReader();
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // How often a change of this type was heard for the object, or for a part named name.
+    int Count(QAccessible::Event type, const QObject* object) const;
+    int Count(QAccessible::Event type, const QString& name) const;
+    void Forget() { heard_.clear(); }
+
+  private:
+    static void Listen(QAccessibleEvent* event);
+
+    std::vector<Heard> heard_;
+};
+
+}  // namespace kelmora::access_tests

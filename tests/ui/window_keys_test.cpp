@@ -1,0 +1,555 @@
+// The game keys in the main window: whole games played from the keyboard end exactly as the same
+// games played with the mouse, the band's keys move the marker over the columns with room, a key
+// whose input is off does nothing, and the keys arrive through the window's focus.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "picture_surface.h"
+#include "scripted_random.h"
+#include "status_panels.h"
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+// A main window with settings and a random source of its own, loaded.
+struct Table {
+    Table() { window.Load(); }
+
+    Settings settings;
+    kelmora::testing::ScriptedRandom random;
+    FrmMain window{settings, LoadPictures(), random};
+};
+
+void Key(FrmMain& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(&window, key, modifiers);
+}
+
+bool HasRoom(FrmMain& window, int col) {
+    return !IsColumnFull(window.State(), window.GameSettings(), col);
+}
+
+// Moves the marker to col with the keys a player would use: Home or End when col is the first or
+// last column with room, otherwise Left or Right until the marker stands there.
+void MoveMarkerByKeys(FrmMain& window, int col) {
+    const int columns = window.GameSettings().Columns;
+    int first = 0;
+    while (!HasRoom(window, first)) ++first;
+    int last = columns - 1;
+    while (!HasRoom(window, last)) --last;
+    if (col == first) {
+        Key(window, Qt::Key_Home);
+    } else if (col == last) {
+        Key(window, Qt::Key_End);
+    }
+    for (int guard = 0; window.State().MarkerCol != col && guard < columns; ++guard) {
+        Key(window, window.State().MarkerCol < col ? Qt::Key_Right : Qt::Key_Left);
+    }
+    ASSERT_EQ(window.State().MarkerCol, col);
+}
+
+// The four drop keys, taken in turn.
+void DropByKey(FrmMain& window, int move) {
+    switch (move % 4) {
+        case 0:
+            Key(window, Qt::Key_Down);
+            break;
+        case 1:
+            Key(window, Qt::Key_Return);
+            break;
+        case 2:
+            Key(window, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        default:
+            Key(window, Qt::Key_Space);
+    }
+}
+
+void SendToBand(FrmMain& window, QEvent::Type type, double x) {
+    const QPointF at(x, 20);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, window.View().PicTop()->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window.View().PicTop(), &event);
+}
+
+void ClickPanel(FrmMain& window, int index) {
+    QTest::mouseClick(window.StatusBar1(), Qt::LeftButton, {},
+                      window.StatusBar1()->PanelRect(index).center());
+}
+
+enum class Ending { HumanWon, ComputerWon, BoardFull };
+
+struct KeyGame {
+    const char* name;
+    Int16 rows, columns, humanWin, computerWin, level;
+    bool humanBegins;
+    std::vector<int> humanMoves;  // the columns the human drops into
+    Ending ending;
+};
+
+void PrintTo(const KeyGame& game, std::ostream* os) {
+    *os << game.name;
+}
+
+// Games of the flow's own tests, whose endings are known; the computer begins with the random
+// value 0.5.
+const KeyGame kKeyGames[] = {
+    {"HumanWinsOnTheDefaultBoard",
+     6,
+     8,
+     4,
+     4,
+     kBeginner,
+     true,
+     {0, 3, 3, 4, 4, 1, 2},
+     Ending::HumanWon},
+    {"ComputerWinsAfterBeginning", 6, 8, 4, 4, kExpert, false, {0, 0, 0, 0}, Ending::ComputerWon},
+    {"HumanFillsTheLastCellOfThreeByThree",
+     3,
+     3,
+     10,
+     10,
+     kBeginner,
+     true,
+     {0, 0, 1, 2, 2},
+     Ending::BoardFull},
+    {"ComputerFillsTheLastCellOfFourByFive",
+     4,
+     5,
+     10,
+     10,
+     kIntermediate,
+     true,
+     {0, 0, 1, 1, 2, 2, 3, 3, 4, 4},
+     Ending::BoardFull},
+};
+
+class KeyboardGame : public ::testing::TestWithParam<KeyGame> {
+  protected:
+    // Sets the game's settings and fits the board to them, as after the options dialog.
+    void Prepare(Table& table) {
+        const KeyGame& game = GetParam();
+        table.settings.HumanWinNumber = game.humanWin;
+        table.settings.ComputerWinNumber = game.computerWin;
+        table.settings.Level = game.level;
+        ActivateWithBoardSize(table.window, game.rows, game.columns);
+        if (!game.humanBegins) table.random.Queue({0.5});
+    }
+
+    void PlayByKeys(FrmMain& window) {
+        const KeyGame& game = GetParam();
+        Key(window, game.humanBegins ? Qt::Key_H : Qt::Key_C);
+        TickUntilStill(window);
+        int move = 0;
+        for (int col : game.humanMoves) {
+            SCOPED_TRACE(::testing::Message() << "move " << move << " into column " << col);
+            ASSERT_TRUE(window.View().PicTop()->InputEnabled());
+            MoveMarkerByKeys(window, col);
+            DropByKey(window, move++);
+            ASSERT_EQ(window.State().CurCol, col);
+            TickUntilStill(window);
+        }
+    }
+
+    void PlayByMouse(FrmMain& window) {
+        const KeyGame& game = GetParam();
+        ClickPanel(window, game.humanBegins ? 1 : 2);
+        TickUntilStill(window);
+        for (int col : game.humanMoves) {
+            SendToBand(window, QEvent::MouseMove, ColumnMiddle(col));
+            SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(col));
+            TickUntilStill(window);
+        }
+    }
+
+    static void ExpectEnding(FrmMain& window, Ending ending) {
+        const GameState& state = window.State();
+        const Settings& settings = window.GameSettings();
+        // Game over: only the menus respond.
+        EXPECT_FALSE(window.View().PicTop()->InputEnabled());
+        EXPECT_FALSE(window.StatusBar1()->isEnabled());
+        EXPECT_FALSE(window.TmrBounce().isActive());
+        EXPECT_EQ(window.Win().TmrSmile().isActive(), ending == Ending::ComputerWon);
+        if (ending == Ending::BoardFull) {
+            EXPECT_EQ(state.WinCount, 0);
+            for (int c = 0; c < settings.Columns; ++c) EXPECT_EQ(state.ColHeight[c], settings.Rows);
+            return;
+        }
+        ASSERT_GT(state.WinCount, 0);
+        const Int16 code = state.WinCells[0];
+        EXPECT_EQ(state.Board[CellCodeColumn(code)][CellCodeRow(code, settings.Rows)],
+                  ending == Ending::HumanWon ? kHuman : kComputer);
+    }
+};
+
+TEST_P(KeyboardGame, EndsExactlyAsTheSameGameWithTheMouse) {
+    Table byKeys;
+    Table byMouse;
+    Prepare(byKeys);
+    Prepare(byMouse);
+
+    PlayByKeys(byKeys.window);
+    PlayByMouse(byMouse.window);
+
+    ExpectEnding(byKeys.window, GetParam().ending);
+    const GameState& keys = byKeys.window.State();
+    const GameState& mouse = byMouse.window.State();
+    EXPECT_EQ(keys.Board, mouse.Board);
+    EXPECT_EQ(keys.ColHeight, mouse.ColHeight);
+    EXPECT_EQ(keys.WinCount, mouse.WinCount);
+    EXPECT_EQ(keys.WinCells, mouse.WinCells);
+    EXPECT_TRUE(SameImage(byKeys.window.View().PicVeld()->Image(),
+                          byMouse.window.View().PicVeld()->Image()));
+    EXPECT_TRUE(
+        SameImage(byKeys.window.View().PicTop()->Image(), byMouse.window.View().PicTop()->Image()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowKeys, KeyboardGame, ::testing::ValuesIn(kKeyGames),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class BandKeys : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        // Columns 1, 2 and 7 full, as if their pieces had been dropped at the top speed; then the
+        // human begins, with the marker over column 0.
+        for (int col : {1, 2, 7}) {
+            for (Int16 row = 0; row < 6; ++row) Place(col, row % 2 == 0 ? kComputer : kHuman);
+        }
+        ClickPanel(window, 1);
+    }
+
+    void Place(int col, Int16 piece) {
+        GameState& state = window.State();
+        const Int16 row = state.ColHeight[col];
+        state.Board[col][row] = piece;
+        state.ColHeight[col] = static_cast<Int16>(row + 1);
+        window.View().DrawDropStep({piece, static_cast<Int16>(col),
+                                    static_cast<Int16>(col * 36 + 5),
+                                    static_cast<Int16>((6 - row) * 36 + 5), DropMotion::Jump, row});
+    }
+
+    // The band with nothing but the human's marker over col.
+    QImage BandWithMarkerOver(int col) {
+        QImage band(288, 40, QImage::Format_RGB32);
+        band.fill(kWhite);
+        const QImage& piece = window.View().Pictures().Symbol[kHuman].DesignImage();
+        for (int y = 0; y < piece.height(); ++y) {
+            for (int x = 0; x < piece.width(); ++x) {
+                band.setPixel(col * 36 + 5 + x, 8 + y, piece.pixel(x, y));
+            }
+        }
+        return band;
+    }
+
+    void ExpectMarkerOver(int col) {
+        EXPECT_EQ(window.State().MarkerCol, col);
+        EXPECT_EQ(window.State().CurCol, col);
+        EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarkerOver(col)));
+    }
+
+    Table table;
+    FrmMain& window = table.window;
+};
+
+TEST_F(BandKeys, LeftAndRightSkipTheFullColumnsAndStopAtTheLastWithRoom) {
+    ExpectMarkerOver(0);
+    Key(window, Qt::Key_Right);
+    ExpectMarkerOver(3);
+    for (int i = 0; i < 3; ++i) Key(window, Qt::Key_Right);
+    ExpectMarkerOver(6);
+    Key(window, Qt::Key_Right);  // only the full column 7 lies beyond
+    ExpectMarkerOver(6);
+    Key(window, Qt::Key_Left, Qt::KeypadModifier);
+    ExpectMarkerOver(5);
+    Key(window, Qt::Key_Left);
+    Key(window, Qt::Key_Left);
+    Key(window, Qt::Key_Left);
+    ExpectMarkerOver(0);
+    Key(window, Qt::Key_Left);
+    ExpectMarkerOver(0);
+}
+
+TEST_F(BandKeys, HomeAndEndGoToTheOutermostColumnsWithRoom) {
+    Key(window, Qt::Key_End);
+    ExpectMarkerOver(6);
+    Key(window, Qt::Key_Home);
+    ExpectMarkerOver(0);
+    // Column 0 fills up; the first column with room is then column 3.
+    for (Int16 row = 0; row < 6; ++row) Place(0, kHuman);
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
+    Key(window, Qt::Key_Home);
+    ExpectMarkerOver(3);
+}
+
+TEST_F(BandKeys, ThePointerAndTheKeysMoveTheSameMarker) {
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
+    ExpectMarkerOver(5);
+    Key(window, Qt::Key_Left);
+    ExpectMarkerOver(4);
+    // Over a full column the pointer leaves the marker where it is; the keys go on from there.
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(7));
+    EXPECT_EQ(window.State().MarkerCol, 4);
+    Key(window, Qt::Key_Space);
+    EXPECT_EQ(window.State().CurCol, 4);
+    EXPECT_EQ(window.State().Board[4][0], kHuman);
+    EXPECT_TRUE(window.TmrBounce().isActive());
+}
+
+TEST_F(BandKeys, HeldKeysMoveTheMarkerButNeverDropAgain) {
+    QTest::keyPress(&window, Qt::Key_Right);
+    QKeyEvent repeatRight(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&window, &repeatRight);
+    ExpectMarkerOver(4);
+
+    QKeyEvent repeatDrop(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                         true);
+    QApplication::sendEvent(&window, &repeatDrop);
+    EXPECT_EQ(window.State().Board[4][0], kEmpty);
+    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
+}
+
+TEST_F(BandKeys, KeysWithCtrlOrAltAreNotGameKeys) {
+    Key(window, Qt::Key_Right, Qt::ControlModifier);
+    Key(window, Qt::Key_Right, Qt::AltModifier);
+    ExpectMarkerOver(0);
+    Key(window, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window.State().ColHeight[0], 0);
+}
+
+// ---- Keys while their input is off --------------------------------------------------------------
+
+enum class Situation { WaitingForStarter, HumanToMove, PieceFalling, ComputerWon };
+
+struct OffKey {
+    std::string name;
+    Situation situation;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const OffKey& key, std::ostream* os) {
+    *os << key.name;
+}
+
+// Everything a key could change.
+struct Snapshot {
+    explicit Snapshot(FrmMain& w)
+        : state(w.State()),
+          band(w.View().PicTop()->Image()),
+          board(w.View().PicVeld()->Image()),
+          bandInput(w.View().PicTop()->InputEnabled()),
+          panels(w.StatusBar1()->isEnabled()),
+          human(w.StatusBar1()->Panel(1).Bevel),
+          computer(w.StatusBar1()->Panel(2).Bevel),
+          options(w.findChild<QAction*>(QStringLiteral("MnuOptions"))->isEnabled()),
+          dropping(w.TmrBounce().isActive()),
+          dropY(w.Flow().DropY()) {}
+
+    void ExpectSame(const Snapshot& o) const {
+        EXPECT_EQ(state.Board, o.state.Board);
+        EXPECT_EQ(state.ColHeight, o.state.ColHeight);
+        EXPECT_EQ(state.Player, o.state.Player);
+        EXPECT_EQ(state.CurCol, o.state.CurCol);
+        EXPECT_EQ(state.MarkerCol, o.state.MarkerCol);
+        EXPECT_TRUE(SameImage(band, o.band));
+        EXPECT_TRUE(SameImage(board, o.board));
+        EXPECT_EQ(bandInput, o.bandInput);
+        EXPECT_EQ(panels, o.panels);
+        EXPECT_EQ(human, o.human);
+        EXPECT_EQ(computer, o.computer);
+        EXPECT_EQ(options, o.options);
+        EXPECT_EQ(dropping, o.dropping);
+        EXPECT_EQ(dropY, o.dropY);
+    }
+
+    GameState state;
+    QImage band, board;
+    bool bandInput, panels;
+    PanelBevel human, computer;
+    bool options, dropping;
+    Int16 dropY;
+};
+
+std::vector<OffKey> OffKeys() {
+    struct NamedKey {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool band;
+    };
+    const NamedKey keys[] = {
+        {"Left", Qt::Key_Left, Qt::NoModifier, true},
+        {"Right", Qt::Key_Right, Qt::NoModifier, true},
+        {"Home", Qt::Key_Home, Qt::NoModifier, true},
+        {"End", Qt::Key_End, Qt::NoModifier, true},
+        {"Down", Qt::Key_Down, Qt::NoModifier, true},
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"H", Qt::Key_H, Qt::NoModifier, false},
+        {"C", Qt::Key_C, Qt::NoModifier, false},
+    };
+    const struct {
+        const char* name;
+        Situation situation;
+        bool bandOff, panelsOff;
+    } situations[] = {
+        {"WaitingForTheStarter", Situation::WaitingForStarter, true, false},
+        {"HumanToMove", Situation::HumanToMove, false, true},
+        {"PieceFalling", Situation::PieceFalling, true, true},
+        {"ComputerHasWon", Situation::ComputerWon, true, true},
+    };
+    std::vector<OffKey> cases;
+    for (const auto& s : situations) {
+        for (const NamedKey& k : keys) {
+            if (k.band ? s.bandOff : s.panelsOff) {
+                cases.push_back(
+                    {std::string(s.name) + "_" + k.name, s.situation, k.key, k.modifiers});
+            }
+        }
+    }
+    return cases;
+}
+
+class KeyWhileItsInputIsOff : public ::testing::TestWithParam<OffKey> {
+  protected:
+    void SetUp() override {
+        switch (GetParam().situation) {
+            case Situation::WaitingForStarter:
+                // A new game after the marker has been over column 5: a pointer move over any
+                // other column would draw it there.
+                ClickPanel(window, 1);
+                SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
+                window.Flow().NewGame();
+                break;
+            case Situation::HumanToMove:
+                ClickPanel(window, 1);
+                SendToBand(window, QEvent::MouseMove, ColumnMiddle(3));
+                break;
+            case Situation::PieceFalling:
+                ClickPanel(window, 1);
+                SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(2));
+                for (int i = 0; i < 20; ++i) window.TmrBounceTimer();
+                break;
+            case Situation::ComputerWon:
+                ClickPanel(window, 1);
+                for (int i = 0; i < 5; ++i) {
+                    SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(0));
+                    TickUntilStill(window);
+                }
+                ASSERT_TRUE(window.Win().TmrSmile().isActive());
+                break;
+        }
+    }
+
+    Table table;
+    FrmMain& window = table.window;
+};
+
+TEST_P(KeyWhileItsInputIsOff, DoesNothing) {
+    const Snapshot before(window);
+    Key(window, GetParam().key, GetParam().modifiers);
+    Snapshot(window).ExpectSame(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowKeys, KeyWhileItsInputIsOff, ::testing::ValuesIn(OffKeys()),
+                         [](const auto& test) { return test.param.name; });
+
+class PanelKeys : public ::testing::Test {
+  protected:
+    Table table;
+    FrmMain& window = table.window;
+};
+
+TEST_F(PanelKeys, HChoosesTheHumanAsAClickOnItsPanelWould) {
+    Key(window, Qt::Key_H);
+    EXPECT_EQ(window.State().Player, kHuman);
+    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
+    EXPECT_FALSE(window.StatusBar1()->isEnabled());
+    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
+    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Raised);
+}
+
+// The click path knows a panel by its text: with the panels' texts changed by the settings the
+// keys still choose by the panel.
+TEST_F(PanelKeys, ShiftCChoosesTheComputerWhateverThePanelsRead) {
+    table.settings.HumanWinNumber = 5;
+    table.settings.ComputerWinNumber = 7;
+    window.ShowSettingsInTexts();
+    table.random.Queue({0.5});
+    Key(window, Qt::Key_C, Qt::ShiftModifier);
+    EXPECT_EQ(window.State().Player, kComputer);
+    EXPECT_TRUE(window.TmrBounce().isActive());
+    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
+    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+}
+
+TEST_F(PanelKeys, EachPanelsToolTipNamesItsKey) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const char* const tips[] = {"Click or press H to begin yourself",
+                                "Click or press C to let the computer begin"};
+    for (int i = 1; i <= 2; ++i) {
+        const QPoint at = window.StatusBar1()->PanelRect(i).center();
+        QHelpEvent help(QEvent::ToolTip, at, window.StatusBar1()->mapToGlobal(at));
+        QApplication::sendEvent(window.StatusBar1(), &help);
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text().toStdString(), tips[i - 1]);
+    }
+    QToolTip::hideText();
+}
+
+// ---- Where the keys arrive ----------------------------------------------------------------------
+
+class KeyFocus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A key as the window system delivers it: to the active window, which hands it to its focus
+    // widget.
+    void TypeKey(Qt::Key key) {
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        QTest::keyClick(window.windowHandle(), key);
+    }
+
+    Table table;
+    FrmMain& window = table.window;
+};
+
+TEST_F(KeyFocus, TheBandHoldsTheFocusWithoutDrawingAFocusFrame) {
+    EXPECT_EQ(QApplication::focusWidget(), window.View().PicTop());
+    TypeKey(Qt::Key_H);
+    TypeKey(Qt::Key_Right);
+    EXPECT_EQ(window.State().MarkerCol, 1);
+    const QImage shown =
+        window.View().PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(SameImage(shown, window.View().PicTop()->Image()));
+}
+
+TEST_F(KeyFocus, KeysReachTheGameWhenNoWidgetHasTheFocus) {
+    window.View().PicTop()->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    TypeKey(Qt::Key_H);
+    TypeKey(Qt::Key_End);
+    TypeKey(Qt::Key_Return);
+    EXPECT_EQ(window.State().Board[7][0], kHuman);
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests
