@@ -33,7 +33,7 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Kelmora  [Beginner]"));
-    setWindowIcon(WindowIcon(devicePixelRatioF()));
+    setWindowIcon(ProgramIcon(devicePixelRatioF()));
     setFont(DesignFont(8.25, true));
 
     connect(&tmrBounce_, &QTimer::timeout, this, &FrmMain::TmrBounceTimer);

@@ -135,6 +135,10 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
 }
 
 void FrmOptions::Centre() {
+    // The window system's window, still hidden, so that the window manager can tell its frame.
+    // Made here rather than through winId(), which would also give each part of the main window
+    // a native window of its own.
+    create();
     CentreOnScreen(*this);
 }
 

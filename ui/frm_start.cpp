@@ -55,7 +55,6 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     QPalette iconPalette = picIcon_->palette();
     iconPalette.setColor(QPalette::Window, iconPalette.color(QPalette::Base));
     picIcon_->setPalette(iconPalette);
-    icon_ = LoadPictures().Icon;
     ShowIcon();
 
     cmdOK_ = new QPushButton(QStringLiteral("OK"), clientArea_);
@@ -85,7 +84,8 @@ void FrmStart::reject() {}
 
 void FrmStart::ShowIcon() {
     // The 32 x 32 icon for the device pixels of the box's screen: a larger size where it has more.
-    picIcon_->setPixmap(icon_.pixmap(QSize(32, 32), devicePixelRatioF()));
+    const qreal ratio = devicePixelRatioF();
+    picIcon_->setPixmap(ProgramIcon(ratio).pixmap(QSize(32, 32), ratio));
 }
 
 void FrmStart::setVisible(bool visible) {

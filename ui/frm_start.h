@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QIcon>
 
 class QLabel;
 class QPushButton;
@@ -62,7 +61,6 @@ class FrmStart : public QDialog {
     QLabel* lblTitle_ = nullptr;
     QLabel* picIcon_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
-    QIcon icon_;
 };
 
 }  // namespace kelmora

@@ -7,8 +7,6 @@
 #include <QMenuBar>
 #include <QShortcut>
 
-#include "single_mark_style.h"
-
 namespace kelmora {
 
 namespace {
@@ -71,19 +69,15 @@ void MainMenus::BuildGameMenu(QMainWindow& window) {
 void MainMenus::BuildSpeedMenu(QMainWindow& window) {
     mnuAniSpeedMain_ =
         NamedMenu(window.menuBar(), QStringLiteral("&Animation Speed"), "MnuAniSpeedMain");
-    auto* style = new SingleMarkStyle;
-    style->setParent(mnuAniSpeedMain_);
-    mnuAniSpeedMain_->setStyle(style);
     const QString speedCaptions[] = {QStringLiteral("&Low"), QStringLiteral("&Medium"),
                                      QStringLiteral("&High"), QStringLiteral("&Extreme")};
     for (int i = 1; i <= 4; ++i) {
         QAction* item = mnuAniSpeedMain_->addAction(speedCaptions[i - 1]);
         item->setObjectName(QStringLiteral("MnuAniSpeed%1").arg(i));
-        item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, i] { OnAniSpeed(i); });
         mnuAniSpeed_[static_cast<std::size_t>(i - 1)] = item;
     }
-    mnuAniSpeed_[1]->setChecked(true);  // "&Medium", the default speed
+    Mark(2);  // "&Medium", the default speed
 }
 
 void MainMenus::BuildHelpMenu(QMainWindow& window) {
@@ -119,7 +113,18 @@ void MainMenus::SetOptionsEnabled(Enabling item) {
 void MainMenus::OnAniSpeed(int index) {
     for (QAction* item : mnuAniSpeed_) item->setChecked(false);
     settings_.AniSpeed = static_cast<Int16>(index);
-    mnuAniSpeed_[static_cast<std::size_t>(index - 1)]->setChecked(true);
+    Mark(index);
+}
+
+void MainMenus::Mark(int index) {
+    // Only the marked item can carry a mark: the desktop's style draws an empty box in front of
+    // every other item that could. The menu still has a checkable item, so the texts of all four
+    // keep their places.
+    for (int i = 1; i <= 4; ++i) {
+        QAction* item = mnuAniSpeed_[static_cast<std::size_t>(i - 1)];
+        item->setCheckable(i == index);
+        item->setChecked(i == index);
+    }
 }
 
 void MainMenus::OnHelp(HelpTopic topic) {

@@ -51,6 +51,8 @@ class MainMenus : public QObject {
     void BuildHelpMenu(QMainWindow& window);
     // Speed item i (1 to 4): the mark moves to item i and AniSpeed becomes i.
     void OnAniSpeed(int index);
+    // The check mark on speed item i alone.
+    void Mark(int index);
     void OnHelp(HelpTopic topic);
 
     Settings& settings_;

@@ -35,13 +35,10 @@ Pictures LoadPictures() {
     pictures.Smile3 = Load("smile3");
     pictures.PanelHuman = Load("panel_human");
     pictures.PanelComputer = Load("panel_computer");
-    // Each size is read only when it is first asked for: a screen of scale 1 reads 16 and 32,
-    // a finer one the size that matches its pixels.
-    for (const int size : kIconSizes) AddIconSize(pictures.Icon, size);
     return pictures;
 }
 
-QIcon WindowIcon(qreal ratio) {
+QIcon ProgramIcon(qreal ratio) {
     QIcon icon;
     for (const int size : kIconSizes) {
         if (size <= 32 * ratio) AddIconSize(icon, size);

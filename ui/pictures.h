@@ -19,7 +19,6 @@ struct Pictures {
     QImage Smile3;         // ImgSmile3: 25 x 25, the human's smiling face
     QImage PanelHuman;     // 16 x 16, the first status panel's blue disc on grey
     QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
-    QIcon Icon;            // the window's icon, at every size of kIconSizes
 };
 
 // The sizes of the window's icon, in pixels: 32 x 32 and 16 x 16 at scale 1, the larger ones
@@ -27,13 +26,14 @@ struct Pictures {
 // desktop's menus.
 inline constexpr int kIconSizes[] = {16, 32, 48, 64, 96, 128, 256};
 
-// Loads every picture from the program's resources (":/pictures/<name>.png"). The icon's pixmaps
-// need the QGuiApplication to exist first.
+// Loads every picture but the icon from the program's resources (":/pictures/<name>.png").
 Pictures LoadPictures();
 
-// The icon the main window hands to the window system, which takes every size it is given: the
-// sizes up to 32 x 32 on the screen's device pixels (16 and 32 at scale 1, up to 64 at scale 2).
-// The desktop's menus take their larger icons from the installed icon theme.
-QIcon WindowIcon(qreal ratio);
+// The window's icon (and the start box's), with the sizes a screen of ratio device pixels to the
+// logical pixel needs for it: up to 32 x 32 on its device pixels, so 16 and 32 at scale 1, up to
+// 64 at scale 2, 96 at scale 3. Every size is read when the icon is made, and the window system
+// takes every size it is given, so it gets no more; the desktop's menus take their larger icons
+// from the installed icon theme. The QGuiApplication must exist first.
+QIcon ProgramIcon(qreal ratio);
 
 }  // namespace kelmora

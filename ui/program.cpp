@@ -34,12 +34,6 @@ void ShowAndPaintNow(QWidget& window) {
     window.repaint();
 }
 
-// Has the window system create the window, still hidden. Where it tells at once what frame it
-// will draw around the window, the outer size by which the window is centred then includes it.
-void CreateWithFrame(QWidget& window) {
-    window.winId();
-}
-
 }  // namespace
 
 Program::Program() : Program(std::make_unique<ViewerHelpSink>()) {}
@@ -76,7 +70,6 @@ bool Program::StartUp() {
 
     frmMain_->Load();
     frmMain_->adjustSize();
-    CreateWithFrame(*frmMain_);
     CentreOnScreen(*frmMain_);
     frmMain_->show();
     Step(3);
@@ -88,11 +81,11 @@ bool Program::StartUp() {
     Step(5);
 
     frmStart_->exec();
+    BackToMainWindow();
     Step(6);
 
     if (unloaded_) return false;
     frmOptions_ = std::make_unique<FrmOptions>(settings_, sink_, frmMain_.get());
-    CreateWithFrame(*frmOptions_);
     frmOptions_->Centre();
     Step(7);
     return true;
@@ -105,16 +98,24 @@ void Program::Step(int step) {
 void Program::ShowAbout() {
     // The box keeps its place from the start-up; its OK enables the menus again.
     frmStart_->exec();
+    BackToMainWindow();
 }
 
 void Program::ShowOptions() {
     if (!frmOptions_) return;
     frmOptions_->exec();
     if (unloaded_) return;
-    // The main window usually becomes active again and checks the board size by itself; not
-    // every window system activates it, and a second check changes nothing.
+    BackToMainWindow();
+    // The main window usually checks the board size by itself as it becomes active again; a
+    // second check changes nothing.
     frmMain_->ActivationCheck();
     frmMain_->ShowSettingsInTexts();
+}
+
+void Program::BackToMainWindow() {
+    // A window manager makes the main window active again when a box closes; without one (and on
+    // the offscreen platform) the keyboard would stay with the hidden box.
+    if (!unloaded_) frmMain_->activateWindow();
 }
 
 void Program::ShowHelp(HelpTopic topic) {

@@ -59,6 +59,8 @@ class Program : public QObject {
     void ShowAbout();
     void ShowOptions();
     void ShowHelp(HelpTopic topic);
+    // Gives the main window the keyboard again after a box has closed.
+    void BackToMainWindow();
     void UnloadMain();
 
     Settings settings_;

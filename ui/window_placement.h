@@ -9,7 +9,8 @@ namespace kelmora {
 //   left = (screen width - outer width) / 2,   top = (screen height - outer height) / 2
 //
 // The frame is the one the window manager gives the window; before the window is first shown
-// the window manager is asked for it, so that the window appears in its place at once.
+// the window manager is asked for it, so that the window appears in its place at once. A window
+// that has a parent must have its window system's window made already (QWidget::create).
 void CentreOnScreen(QWidget& window);
 
 }  // namespace kelmora

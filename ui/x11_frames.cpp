@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +72,16 @@ std::optional<QMargins> ReportedExtents(xcb_connection_t* c, xcb_window_t window
     return QMargins(logical(e[0]), logical(e[2]), logical(e[1]), logical(e[3]));
 }
 
+// The X window of a window widget, made if it is not there yet. A dialog that has a parent must
+// have been made by its owner (QWidget::create): asking a child window for winId() would turn
+// every part of its parent into a native window of its own.
+xcb_window_t WindowId(QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle != nullptr && handle->handle()) {
+        return static_cast<xcb_window_t>(handle->winId());
+    }
+    return static_cast<xcb_window_t>(window.winId());
+}
+
 }  // namespace
 
 bool WindowManagerDrawsFrames() {
@@ -81,7 +92,7 @@ bool WindowManagerDrawsFrames() {
 void RequestBorderOnlyFrame(QWidget& window) {
     xcb_connection_t* c = Connection();
     if (c == nullptr) return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t id = WindowId(window);
 
     // The Motif hints, which window managers still read for decorations and functions: flags
     // (functions 1 | decorations 2), functions (none), decorations (the border, 2), input mode,
@@ -101,7 +112,7 @@ void KeepOutOfTaskBar(QWidget& window) {
     xcb_client_message_event_t add{};
     add.response_type = XCB_CLIENT_MESSAGE;
     add.format = 32;
-    add.window = static_cast<xcb_window_t>(window.winId());
+    add.window = WindowId(window);
     add.type = Atom(c, "_NET_WM_STATE");
     add.data.data32[0] = 1;
     add.data.data32[1] = Atom(c, "_NET_WM_STATE_SKIP_TASKBAR");
@@ -116,7 +127,7 @@ void KeepOutOfTaskBar(QWidget& window) {
 std::optional<QMargins> FrameExtents(QWidget& window, int waitMs) {
     xcb_connection_t* c = Connection();
     if (c == nullptr || !WindowManagerRunning(c)) return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t id = WindowId(window);
     const qreal ratio = window.devicePixelRatioF();
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     if (auto known = ReportedExtents(c, id, extents, ratio)) return known;

@@ -135,8 +135,9 @@ QImage ExpectedLargeIcon(const LargeIcon& icon) {
 
 const LargeIcon kLargeIcons[] = {{48, 1, 10}, {64, 2, 12}, {96, 3, 18}, {128, 4, 24}, {256, 8, 48}};
 
-QImage IconAt(const Pictures& pictures, int size) {
-    return pictures.Icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
+// The icon drawn at a size, from an icon that has every size (256 = 32 x 8).
+QImage IconAt(int size) {
+    return ProgramIcon(8).pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 struct PictureCase {
@@ -180,30 +181,37 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return ExpectedPanel(kBlue); }},
         PictureCase{"PanelComputer", [](const Pictures& p) { return p.PanelComputer; },
                     [] { return ExpectedPanel(kRed); }},
-        PictureCase{
-            "Icon32",
-            [](const Pictures& p) {
-                return p.Icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
-            },
-            [] { return ExpectedIcon(32); }},
-        PictureCase{
-            "Icon16",
-            [](const Pictures& p) {
-                return p.Icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_RGB32);
-            },
-            [] { return ExpectedIcon(16); }}),
+        PictureCase{"Icon32",
+                    [](const Pictures&) {
+                        return ProgramIcon(1)
+                            .pixmap(QSize(32, 32))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+                    },
+                    [] { return ExpectedIcon(32); }},
+        PictureCase{"Icon16",
+                    [](const Pictures&) {
+                        return ProgramIcon(1)
+                            .pixmap(QSize(16, 16))
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+                    },
+                    [] { return ExpectedIcon(16); }}),
     [](const ::testing::TestParamInfo<PictureCase>& test) { return test.param.name; });
 
-TEST(Pictures, IconOffersEverySize) {
-    const QList<QSize> sizes = LoadPictures().Icon.availableSizes();
-    for (const int size : {16, 32, 48, 64, 96, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+// The window system takes every size of a window's icon; a screen gets those it needs.
+TEST(Pictures, IconHasTheSizesTheScreenNeeds) {
+    EXPECT_EQ(ProgramIcon(1).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    EXPECT_EQ(ProgramIcon(2).availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    EXPECT_EQ(ProgramIcon(3).availableSizes().back(), QSize(96, 96));
+    EXPECT_EQ(ProgramIcon(8).availableSizes().size(), 7);
 }
 
 class LargeIconMatchesTheBoard : public ::testing::TestWithParam<LargeIcon> {};
 
 TEST_P(LargeIconMatchesTheBoard, PixelByPixel) {
-    const QImage loaded = IconAt(LoadPictures(), GetParam().size);
+    const QImage loaded = IconAt(GetParam().size);
     ASSERT_FALSE(loaded.isNull());
     EXPECT_TRUE(SameImage(loaded, ExpectedLargeIcon(GetParam())));
 }
@@ -224,12 +232,11 @@ struct IconRatio {
 class IconAtDevicePixelRatio : public ::testing::TestWithParam<IconRatio> {};
 
 TEST_P(IconAtDevicePixelRatio, IsTheDrawnPictureOfThatSize) {
-    const Pictures pictures = LoadPictures();
-    const QPixmap pixmap = pictures.Icon.pixmap(QSize(32, 32), GetParam().ratio);
+    const QPixmap pixmap = ProgramIcon(GetParam().ratio).pixmap(QSize(32, 32), GetParam().ratio);
     EXPECT_EQ(pixmap.size(), QSize(GetParam().pixels, GetParam().pixels));
     EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), GetParam().ratio);
     EXPECT_TRUE(SameImage(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
-                          IconAt(pictures, GetParam().pixels)));
+                          IconAt(GetParam().pixels)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

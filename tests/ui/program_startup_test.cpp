@@ -1,6 +1,7 @@
 // The start-up in its order, the about box, and the Options item's enabled state.
 
 #include <gtest/gtest.h>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +85,17 @@ TEST_F(ProgramStartUp, EnterConfirmsTheStartBoxLikeItsOk) {
     ASSERT_TRUE(program->StartUp());
     EXPECT_FALSE(Start().isVisible());
     EXPECT_TRUE(MenusEnabled());
+}
+
+// The options dialog's window is made at the end of the start-up, so that it can be centred by its
+// frame; that must not turn the main window's menu bar and client area into windows of their own,
+// which on some platforms would take the keyboard from the main window.
+TEST_F(ProgramStartUp, MakingTheOptionsWindowLeavesTheMainWindowInOnePiece) {
+    StartUp();
+    ASSERT_NE(program->Options(), nullptr);
+    EXPECT_NE(program->Options()->windowHandle(), nullptr);
+    EXPECT_EQ(Main().menuBar()->internalWinId(), 0u);
+    EXPECT_EQ(Main().centralWidget()->internalWinId(), 0u);
 }
 
 TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
