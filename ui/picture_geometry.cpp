@@ -2,16 +2,11 @@
 
 #include <cmath>
 
+#include "design_colours.h"
+
 namespace kelmora {
 
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kGrey = qRgb(192, 192, 192);
 
 // Whether the point lies in the pixel (i, j).
 bool InPixel(double x, double y, int i, int j) {

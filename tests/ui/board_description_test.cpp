@@ -8,26 +8,18 @@
 #include "board_description.h"
 #include "board_pixels.h"
 #include "game_state.h"
+#include "window_test_support.h"
 
 namespace kelmora::access_tests {
 namespace {
-
-DropStep Landing(Int16 player, int col, int row, int rows) {
-    return {player,
-            static_cast<Int16>(col),
-            static_cast<Int16>(col * kCellSize + kHoleInset),
-            static_cast<Int16>((rows - row) * kCellSize + kHoleInset),
-            DropMotion::Jump,
-            static_cast<Int16>(row)};
-}
 
 // The default board after the human's piece in column 3 and the computer's on top of it, the
 // human to move with the marker over column 2 (counted from 0).
 void HumanToMove(ShownBoard& b) {
     b.Cleared(8, 6);
     b.StartPanels(Enabling::Off);
-    b.DropStepDrawn(Landing(kHuman, 3, 0, 6));
-    b.DropStepDrawn(Landing(kComputer, 3, 1, 6));
+    b.DropStepDrawn(window_tests::LandingStep(kHuman, 3, 0, 6));
+    b.DropStepDrawn(window_tests::LandingStep(kComputer, 3, 1, 6));
     b.MarkerDrawn(2, kHuman);
     b.BandInput(Enabling::On);
 }
@@ -65,7 +57,7 @@ const DescriptionCase kCases[] = {
      [](ShownBoard& b) {
          HumanToMove(b);
          b.BandInput(Enabling::Off);
-         DropStep step = Landing(kHuman, 2, 0, 6);
+         DropStep step = window_tests::LandingStep(kHuman, 2, 0, 6);
          step.y = 30;
          step.motion = DropMotion::Step;
          b.DropStepDrawn(step);
@@ -77,7 +69,7 @@ const DescriptionCase kCases[] = {
      [](ShownBoard& b) {
          HumanToMove(b);
          b.BandInput(Enabling::Off);
-         b.DropStepDrawn(Landing(kHuman, 2, 0, 6));
+         b.DropStepDrawn(window_tests::LandingStep(kHuman, 2, 0, 6));
          b.MarkerDrawn(6, kComputer);
      },
      "The computer drops its piece into column 7. Last move: you in column 3, row 1. 8 columns, "
@@ -86,7 +78,8 @@ const DescriptionCase kCases[] = {
     {"HumanWon",
      [](ShownBoard& b) {
          b.Cleared(5, 5);
-         for (int col = 0; col < 3; ++col) b.DropStepDrawn(Landing(kHuman, col, 0, 5));
+         for (int col = 0; col < 3; ++col)
+             b.DropStepDrawn(window_tests::LandingStep(kHuman, col, 0, 5));
          const Int16 line[] = {CellCode(0, 0, 5), CellCode(1, 0, 5), CellCode(2, 0, 5),
                                CellCode(1, 0, 5)};
          b.Won(kHuman, line);
@@ -98,7 +91,8 @@ const DescriptionCase kCases[] = {
     {"ComputerWon",
      [](ShownBoard& b) {
          b.Cleared(3, 3);
-         for (int row = 0; row < 3; ++row) b.DropStepDrawn(Landing(kComputer, 2, row, 3));
+         for (int row = 0; row < 3; ++row)
+             b.DropStepDrawn(window_tests::LandingStep(kComputer, 2, row, 3));
          const Int16 line[] = {CellCode(2, 0, 3), CellCode(2, 1, 3), CellCode(2, 2, 3)};
          b.Won(kComputer, line);
      },
@@ -112,7 +106,7 @@ const DescriptionCase kCases[] = {
          Int16 player = kHuman;
          for (int col = 0; col < 3; ++col) {
              for (int row = 0; row < 3; ++row) {
-                 b.DropStepDrawn(Landing(player, col, row, 3));
+                 b.DropStepDrawn(window_tests::LandingStep(player, col, row, 3));
                  player = player == kHuman ? kComputer : kHuman;
              }
          }

@@ -9,19 +9,10 @@
 
 #include "board_pixels.h"
 #include "game_keys.h"
+#include "window_test_support.h"
 
 namespace kelmora::window_tests {
 namespace {
-
-// The step that lands a piece in its cell, as the top speed draws it.
-DropStep Landing(Int16 player, int col, int row, int rows) {
-    return {player,
-            static_cast<Int16>(col),
-            static_cast<Int16>(col * kCellSize + kHoleInset),
-            static_cast<Int16>((rows - row) * kCellSize + kHoleInset),
-            DropMotion::Jump,
-            static_cast<Int16>(row)};
-}
 
 // An 8 x 6 board whose columns hold the given numbers of pieces, the human's marker over marker.
 ShownBoard BoardWith(const std::vector<int>& heights, int marker) {
@@ -29,7 +20,7 @@ ShownBoard BoardWith(const std::vector<int>& heights, int marker) {
     board.Cleared(8, 6);
     for (int col = 0; col < 8; ++col) {
         for (int row = 0; row < heights[static_cast<std::size_t>(col)]; ++row) {
-            board.DropStepDrawn(Landing(kComputer, col, row, 6));
+            board.DropStepDrawn(LandingStep(kComputer, col, row, 6));
         }
     }
     board.MarkerDrawn(static_cast<Int16>(marker), kHuman);
@@ -84,15 +75,15 @@ TEST(GameKeys, BandKeysFollowTheColumnsAsTheDropsFillThem) {
     board.Cleared(3, 2);
     board.MarkerDrawn(0, kHuman);
     EXPECT_EQ(BandKeyColumn(GameKey::MarkerRight, board), 1);
-    board.DropStepDrawn(Landing(kHuman, 1, 0, 2));
+    board.DropStepDrawn(LandingStep(kHuman, 1, 0, 2));
     EXPECT_TRUE(board.HasRoom(1));
     // A piece on its way down takes no room yet; its landing does.
-    DropStep falling = Landing(kComputer, 1, 1, 2);
+    DropStep falling = LandingStep(kComputer, 1, 1, 2);
     falling.y = 20;
     falling.motion = DropMotion::Step;
     board.DropStepDrawn(falling);
     EXPECT_TRUE(board.HasRoom(1));
-    board.DropStepDrawn(Landing(kComputer, 1, 1, 2));
+    board.DropStepDrawn(LandingStep(kComputer, 1, 1, 2));
     EXPECT_FALSE(board.HasRoom(1));
     board.MarkerDrawn(0, kHuman);
     EXPECT_EQ(BandKeyColumn(GameKey::MarkerRight, board), 2);

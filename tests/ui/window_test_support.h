@@ -8,6 +8,7 @@
 #include <QRect>
 #include <functional>
 
+#include "board_pixels.h"
 #include "frm_main.h"
 #include "picture_tables.h"
 
@@ -54,6 +55,17 @@ void ActivateWithBoardSize(FrmMain& window, int rows, int columns);
 
 // Ticks the drop timer by hand until it stops: the drop (and any drop it sets off) has ended.
 void TickUntilStill(FrmMain& window);
+
+// The step that lands player's piece in the cell (col, row) of a board of rows rows, as the top
+// speed draws it.
+inline DropStep LandingStep(Int16 player, int col, int row, int rows) {
+    return {player,
+            static_cast<Int16>(col),
+            static_cast<Int16>(col * kCellSize + kHoleInset),
+            static_cast<Int16>((rows - row) * kCellSize + kHoleInset),
+            DropMotion::Jump,
+            static_cast<Int16>(row)};
+}
 
 // The x of the middle of column c on the band.
 inline double ColumnMiddle(int c) {

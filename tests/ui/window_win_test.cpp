@@ -25,10 +25,7 @@ class WindowWin : public ::testing::Test {
             const int row = state.ColHeight[column];
             state.Board[column][row] = piece;
             state.ColHeight[column] = static_cast<Int16>(row + 1);
-            window.View().DrawDropStep({piece, static_cast<Int16>(column),
-                                        static_cast<Int16>(column * 36 + 5),
-                                        static_cast<Int16>((settings.Rows - row) * 36 + 5),
-                                        DropMotion::Jump, static_cast<Int16>(row)});
+            window.View().DrawDropStep(LandingStep(piece, column, row, settings.Rows));
         }
     }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "design_colours.h"
+
 namespace kelmora::make_pictures {
 
 namespace {
@@ -17,9 +19,9 @@ char IconCell(int row, int column) {
 }
 
 QRgb IconCellColour(char cell) {
-    if (cell == 'B') return qRgb(0, 0, 255);
-    if (cell == 'R') return qRgb(255, 0, 0);
-    return qRgb(255, 255, 255);
+    if (cell == 'B') return kBlue;
+    if (cell == 'R') return kRed;
+    return kWhite;
 }
 
 }  // namespace kelmora::make_pictures

@@ -1,18 +1,12 @@
 #include "picture_set.h"
 
+#include "design_colours.h"
 #include "icon_board.h"
 #include "shapes.h"
 
 namespace kelmora::make_pictures {
 
 namespace {
-
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kGreen = qRgb(0, 255, 0);
-const QRgb kRed = qRgb(255, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kGrey = qRgb(192, 192, 192);
 
 QImage Filled(int width, int height, QRgb colour) {
     QImage image(width, height, QImage::Format_RGB32);

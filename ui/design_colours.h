@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QRgb>
+
+namespace kelmora {
+
+// The colours of the game's pictures; nothing else is ever drawn on the board and the band. The
+// human's colour is blue and the computer's red; the board is green with white holes.
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kGreen = qRgb(0, 255, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kBlue = qRgb(0, 0, 255);
+inline constexpr QRgb kGrey = qRgb(192, 192, 192);
+
+}  // namespace kelmora
