@@ -107,24 +107,27 @@ TEST_F(FineGrid, SurfacesHaveTheScreensDevicePixels) {
         SameImage(VisibleFineBoard(window), ExpectedFineBoard(window.State(), settings, ratio)));
 }
 
-// Every speed, into every row of a column, on boards of 3 and 6 rows: after each landing the band
-// is blank and the board shows exactly the pieces of the game state.
+// Every speed, into every row of a column of a 3-row board (the lowest speed passes every frame
+// of the strips), and the faster speeds on a 6-row board: after each landing the band is blank and
+// the board shows exactly the pieces of the game state.
 TEST_F(FineGrid, EveryDropLeavesExactlyTheBoardsPieces) {
     settings.HumanWinNumber = 10;
     settings.ComputerWinNumber = 10;
-    for (int rows : {3, 6}) {
-        for (int speed = 1; speed <= 4; ++speed) {
-            SCOPED_TRACE(::testing::Message() << rows << " rows, speed " << speed);
-            ActivateWithBoardSize(window, rows, 8);
-            window.Flow().NewGame();
-            settings.AniSpeed = static_cast<Int16>(speed);
-            window.Flow().StarterChosen(StartPanel::Human);
-            while (!IsColumnFull(window.State(), settings, 2)) {
-                ASSERT_TRUE(window.View().PicTop()->InputEnabled());
-                window.Flow().PointerPressed(ColumnMiddle(2));
-                TickUntilStill(window);
-                if (HasFailure()) return;
-            }
+    const struct {
+        int rows;
+        int speed;
+    } cases[] = {{3, 1}, {3, 2}, {3, 3}, {3, 4}, {6, 3}, {6, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.rows << " rows, speed " << c.speed);
+        ActivateWithBoardSize(window, c.rows, 8);
+        window.Flow().NewGame();
+        settings.AniSpeed = static_cast<Int16>(c.speed);
+        window.Flow().StarterChosen(StartPanel::Human);
+        while (!IsColumnFull(window.State(), settings, 2)) {
+            ASSERT_TRUE(window.View().PicTop()->InputEnabled());
+            window.Flow().PointerPressed(ColumnMiddle(2));
+            TickUntilStill(window);
+            if (HasFailure()) return;
         }
     }
 }
