@@ -84,7 +84,10 @@ void FrmStart::reject() {}
 
 void FrmStart::ShowIcon() {
     // The 32 x 32 icon for the device pixels of the box's screen: a larger size where it has more.
+    // It is read again only when the box shows on a screen of another ratio.
     const qreal ratio = devicePixelRatioF();
+    if (ratio == iconRatio_) return;
+    iconRatio_ = ratio;
     picIcon_->setPixmap(ProgramIcon(ratio).pixmap(QSize(32, 32), ratio));
 }
 

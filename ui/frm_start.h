@@ -56,6 +56,8 @@ class FrmStart : public QDialog {
     void CmdOKClick();
     void ShowIcon();
 
+    qreal iconRatio_ = 0;  // the device pixel ratio of the icon shown
+
     int ownEdge_ = 0;
     QWidget* clientArea_ = nullptr;
     QLabel* lblTitle_ = nullptr;
