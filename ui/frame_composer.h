@@ -31,13 +31,14 @@ struct FrameStrips {
 // strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
 // the mask and the board face (BoardView::ReleaseCompositionPictures).
 //
-// On a finer grid a frame is composed the same way, pixel by pixel from the geometry of the mask,
-// the piece and the board face (FrameColourAt), when it is first drawn there or by
-// PrepareFrames.
+// On a finer grid a frame is composed the same way: by PrepareFrames from the mask, the piece and
+// the board face drawn for that grid, or, where a grid meets the frames at a fraction of a pixel,
+// pixel by pixel from their geometry (FrameColourAt) when it is first drawn there.
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]);
 
 // Composes every frame for a grid of ratio device pixels to the logical pixel and phase (see
-// ScalablePicture), ahead of the first drop.
+// ScalablePicture), ahead of the first drop: at a whole ratio by the bitwise AND and OR of the
+// finer mask, piece and board face, row by row.
 void PrepareFrames(const FrameStrips& frames, qreal ratio, QPointF phase);
 
 }  // namespace kelmora

@@ -49,6 +49,9 @@ class ScalablePicture {
     // pixel's centre lies phase device pixels into the picture (see above). Its device pixel ratio
     // is set to ratio. At ratio 1 and phase 1/2 it is the design image.
     const QImage& On(qreal ratio, QPointF phase) const;
+    // Keeps the picture as drawn for that grid by other means (the frames' composition), so that
+    // On gives it.
+    void Keep(qreal ratio, QPointF phase, QImage drawn) const;
 
   private:
     struct Drawn {
@@ -63,6 +66,9 @@ class ScalablePicture {
     Geometry geometry_;
     std::shared_ptr<std::deque<Drawn>> drawn_ = std::make_shared<std::deque<Drawn>>();
 };
+
+// One of the game's pictures drawn from its geometry for a grid (see ScalablePicture::On).
+QImage DrawPicture(PictureId id, qreal ratio, QPointF phase);
 
 // The phase at whole ratios: every device pixel's centre in the middle of its square.
 inline constexpr QPointF kWholeRatioPhase{0.5, 0.5};
