@@ -2,9 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frm_main.h"
-#include "program.h"
-#include "termination_signals.h"
+#include "ui/platform/termination_signals.h"
+#include "ui/program.h"
 
 namespace {
 
@@ -30,8 +29,8 @@ int main(int argc, char* argv[]) {
     // them while the program is taken down, removing its temporary folder.
     kelmora::TerminationSignals termination;
     kelmora::Program program;
-    QObject::connect(&termination, &kelmora::TerminationSignals::received, &program.Main(),
-                     &QWidget::close);
+    QObject::connect(&termination, &kelmora::TerminationSignals::received, &program,
+                     &kelmora::Program::Close);
     if (!program.StartUp()) return 0;
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // Only the raster pictures are loaded (straight from the resources, as LoadPictures does): they
 // need no QGuiApplication, unlike the window's icon.
 
-#include "frame_composer.h"
+#include "ui/drawing/frame_composer.h"
 
 #include <benchmark/benchmark.h>
 #include <QImage>

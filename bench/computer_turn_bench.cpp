@@ -1,10 +1,10 @@
 // Speed of the computer's decision: whole turns on fixed positions, and one window scan.
 #include <benchmark/benchmark.h>
 
-#include "computer_turn.h"
-#include "position_line.h"
+#include "game/computer_turn.h"
+#include "game/position_line.h"
+#include "game/window_scan.h"
 #include "positions.h"
-#include "window_scan.h"
 
 namespace kelmora {
 namespace {

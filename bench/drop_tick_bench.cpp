@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "board_view.h"
-#include "frm_main.h"
-#include "picture_surface.h"
-#include "pictures.h"
+#include "tests/ui/test_access.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/board_view.h"
+#include "ui/drawing/picture_surface.h"
+#include "ui/drawing/pictures.h"
+#include "ui/windows/frm_main.h"
 
 namespace {
 
@@ -46,11 +48,13 @@ struct ShownWindow {
     // a step at (x, y) changed.
     void Repaint(int x, int y, bool jump) {
         if (jump) {
-            window->View().PicTop()->repaint();
-            window->View().PicVeld()->repaint(x - 5, 40, 36, y + 61 - 40);
+            kelmora::FrmMainTestAccess::View(*window).PicTop()->repaint();
+            kelmora::FrmMainTestAccess::View(*window).PicVeld()->repaint(x - 5, 40, 36,
+                                                                         y + 61 - 40);
         } else {
-            window->View().PicTop()->repaint(x, y, 25, 28);
-            window->View().PicVeld()->repaint(x, ((y - 6) / 36) * 36 + 9, 25, 61);
+            kelmora::FrmMainTestAccess::View(*window).PicTop()->repaint(x, y, 25, 28);
+            kelmora::FrmMainTestAccess::View(*window).PicVeld()->repaint(
+                x, kelmora::DropFrameAt(y).t, 25, 61);
         }
     }
 };
@@ -66,7 +70,8 @@ void BM_DropTick(benchmark::State& state) {
     const kelmora::Int16 x = 3 * 36 + 5;
     kelmora::Int16 y = 9;
     for (auto _ : state) {
-        shown.window->View().DrawDropStep({kelmora::kHuman, 3, x, y, kelmora::DropMotion::Step, 0});
+        kelmora::FrmMainTestAccess::View(*shown.window)
+            .DrawDropStep({kelmora::kHuman, 3, x, y, kelmora::DropMotion::Step, 0, false});
         shown.Repaint(x, y, false);
         y = static_cast<kelmora::Int16>(y >= 221 ? 9 : y + 1);
     }
@@ -88,8 +93,8 @@ void BM_DropJumpTick(benchmark::State& state) {
     const kelmora::Int16 x = 3 * 36 + 5;
     const kelmora::Int16 y = 10 * 36 + 5;
     for (auto _ : state) {
-        shown.window->View().DrawDropStep(
-            {kelmora::kComputer, 3, x, y, kelmora::DropMotion::Jump, 0});
+        kelmora::FrmMainTestAccess::View(*shown.window)
+            .DrawDropStep({kelmora::kComputer, 3, x, y, kelmora::DropMotion::Jump, 0, true});
         shown.Repaint(x, y, true);
     }
 }

@@ -1,4 +1,4 @@
-#include "computer_turn.h"
+#include "game/computer_turn.h"
 
 namespace kelmora {
 namespace {

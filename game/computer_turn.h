@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_state.h"
-#include "window_scan.h"
+#include "game/game_state.h"
+#include "game/window_scan.h"
 
 namespace kelmora {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "settings.h"
+#include "game/settings.h"
 
 namespace kelmora {
 
@@ -29,6 +29,7 @@ struct DropStep {
     Int16 y;       // the picture's top after this tick's step, at least 9
     DropMotion motion;
     Int16 landingRow;  // the row, counted from the bottom, in which the piece comes to rest
+    bool landed;       // this step puts the piece on its landing cell's hole: the drop ends
 };
 
 // Everything the game flow wants to see on the screen, asked of whoever shows it. The flow owns

@@ -1,8 +1,8 @@
-#include "game_flow.h"
+#include "game/game_flow.h"
 
 #include <cmath>
 
-#include "board_pixels.h"
+#include "game/board_pixels.h"
 
 namespace kelmora {
 
@@ -104,8 +104,9 @@ void GameFlow::DropTick() {
     const DropMotion motion =
         settings_.AniSpeed == kMaxAniSpeed ? DropMotion::Jump : DropMotion::Step;
     if (motion == DropMotion::Jump) dropY_ = dropTargetY_;
-    display_.DrawDropStep({state_.Player, state_.CurCol, dropX_, dropY_, motion, dropRow_});
-    if (dropY_ != dropTargetY_) return;
+    const bool landed = dropY_ == dropTargetY_;
+    display_.DrawDropStep({state_.Player, state_.CurCol, dropX_, dropY_, motion, dropRow_, landed});
+    if (!landed) return;
 
     // Stopped before PieceLanded, which may start the computer's drop.
     timer_.Stop();

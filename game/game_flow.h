@@ -1,10 +1,10 @@
 #pragma once
 
-#include "computer_turn.h"
-#include "display_requests.h"
-#include "drop_timer.h"
-#include "game_state.h"
-#include "random_source.h"
+#include "game/computer_turn.h"
+#include "game/display_requests.h"
+#include "game/drop_timer.h"
+#include "game/game_state.h"
+#include "game/random_source.h"
 
 namespace kelmora {
 
@@ -33,14 +33,10 @@ class GameFlow {
     void DropTick();
     void WindowRestored();
 
-    // The falling piece: its picture's position, the y where it stops, and whether a tick
-    // paused it because the window was minimized.
-    Int16 DropX() const { return dropX_; }
-    Int16 DropY() const { return dropY_; }
-    Int16 DropTargetY() const { return dropTargetY_; }
-    bool MinimizedPause() const { return minimizedPause_; }
-
   private:
+    // The tests look at the falling piece through it.
+    friend class GameFlowTestAccess;
+
     void StartDrop();
     void PieceLanded();
     // The entries of WinCells in use.
@@ -55,6 +51,8 @@ class GameFlow {
     DropTimer& timer_;
     RandomSource& random_;
     TurnWork work_;
+    // The falling piece (DropX, DropY, DropTargetY): its picture's position and the y where it
+    // stops; and MinimizedPause, whether a tick paused it because the window was minimized.
     Int16 dropX_ = 0;
     Int16 dropY_ = 0;
     Int16 dropTargetY_ = 0;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "settings.h"
-#include "win_cells.h"
+#include "game/settings.h"
+#include "game/win_cells.h"
 
 namespace kelmora {
 

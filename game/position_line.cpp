@@ -1,4 +1,4 @@
-#include "position_line.h"
+#include "game/position_line.h"
 
 #include <charconv>
 #include <cstdio>

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "computer_turn.h"
-#include "game_state.h"
-#include "settings.h"
+#include "game/computer_turn.h"
+#include "game/game_state.h"
+#include "game/settings.h"
 
 namespace kelmora::probe {
 

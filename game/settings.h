@@ -21,6 +21,12 @@ inline constexpr Int16 kBeginner = 0;
 inline constexpr Int16 kIntermediate = 1;
 inline constexpr Int16 kExpert = 2;
 
+// The levels' names, as the caption and the options dialog show them.
+constexpr const char* LevelName(Int16 level) {
+    constexpr const char* kNames[] = {"Beginner", "Intermediate", "Expert"};
+    return kNames[level];
+}
+
 // Every array is sized for the largest board, whatever the settings.
 inline constexpr int kMaxColumns = 10;
 inline constexpr int kMaxRows = 10;

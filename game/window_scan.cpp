@@ -1,4 +1,4 @@
-#include "window_scan.h"
+#include "game/window_scan.h"
 
 namespace kelmora {
 

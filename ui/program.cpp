@@ -1,17 +1,15 @@
-#include "program.h"
+#include "ui/program.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <QWindow>
 
-#include "frm_main.h"
-#include "frm_options.h"
-#include "frm_start.h"
-#include "help_viewer.h"
-#include "pictures.h"
-#include "viewer_help_sink.h"
-#include "window_placement.h"
+#include "ui/drawing/pictures.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
+#include "ui/platform/window_exposure.h"
+#include "ui/windows/frm_main.h"
+#include "ui/windows/frm_options.h"
+#include "ui/windows/frm_start.h"
+#include "ui/windows/window_placement.h"
 
 namespace kelmora {
 
@@ -19,20 +17,6 @@ namespace {
 
 // How long the start-up waits at most for the window system to put the start box on the screen.
 constexpr int kExposeWaitMs = 500;
-
-// Shows a window and paints it before going on: a window can be painted only once the window
-// system has put it on the screen, which it does in events of its own.
-void ShowAndPaintNow(QWidget& window) {
-    window.show();
-    const QDeadlineTimer deadline(kExposeWaitMs);
-    for (;;) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const QWindow* handle = window.windowHandle();
-        if (handle == nullptr || handle->isExposed() || deadline.hasExpired()) break;
-        QThread::msleep(5);
-    }
-    window.repaint();
-}
 
 }  // namespace
 
@@ -64,7 +48,7 @@ bool Program::StartUp() {
     frmStart_->Centre();
     Step(1);
 
-    ShowAndPaintNow(*frmStart_);
+    ShowAndPaintNow(*frmStart_, kExposeWaitMs);
     Step(2);
     if (unloaded_) return false;  // closed (by a signal) while the start box was being shown
 
@@ -92,7 +76,11 @@ bool Program::StartUp() {
 }
 
 void Program::Step(int step) {
-    if (StartUpStepDone) StartUpStepDone(step);
+    emit startUpStepDone(step);
+}
+
+void Program::Close() {
+    frmMain_->close();
 }
 
 void Program::ShowAbout() {

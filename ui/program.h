@@ -1,13 +1,12 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 
-#include "help_commands.h"
-#include "help_requester.h"
-#include "random_source.h"
-#include "settings.h"
+#include "game/random_source.h"
+#include "game/settings.h"
+#include "ui/help/help_commands.h"
+#include "ui/help/help_requester.h"
 
 namespace kelmora {
 
@@ -42,17 +41,17 @@ class Program : public QObject {
     //   7. create the options dialog, hidden, and centre it.
     // Returns false when the main window was closed before the start-up ended.
     bool StartUp();
-    // Called after each step of the start-up with the step's number (1 to 7).
-    std::function<void(int step)> StartUpStepDone;
+    // Closes the main window as Exit does, which ends the program.
+    void Close();
 
-    Settings& GameSettings() { return settings_; }
-    HelpRequester& Cdl1Help() { return cdl1Help_; }
-    FrmMain& Main() { return *frmMain_; }
-    FrmStart& Start() { return *frmStart_; }
-    // Null until the end of the start-up.
-    FrmOptions* Options() { return frmOptions_.get(); }
+  signals:
+    // Each step of the start-up has ended, with the step's number (1 to 7).
+    void startUpStepDone(int step);
 
   private:
+    // The tests reach the windows through it.
+    friend class ProgramTestAccess;
+
     Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink);
 
     void Step(int step);

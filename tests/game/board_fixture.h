@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "computer_turn.h"
-#include "position_line.h"
+#include "game/computer_turn.h"
+#include "game/position_line.h"
 
 namespace kelmora {
 

@@ -28,7 +28,7 @@ TEST(FlowDrop, TicksOfADropIntoAnEmptyColumnBySpeed) {
         h.settings.AniSpeed = c.speed;
         h.random.Queue({0.5});
         h.flow.StarterChosen(StartPanel::Computer);  // column 4
-        ASSERT_EQ(h.flow.DropTargetY(), 221);
+        ASSERT_EQ(GameFlowTestAccess::DropTargetY(h.flow), 221);
 
         int ticks = 0;
         while (h.timer.running && ticks < 1000) {
@@ -87,9 +87,9 @@ TEST(FlowDrop, TargetDependsOnTheLandingRowAndTheBoardHeight) {
 
         h.flow.PointerPressed(36);
 
-        EXPECT_EQ(h.flow.DropX(), 41);
-        EXPECT_EQ(h.flow.DropY(), 8);
-        EXPECT_EQ(h.flow.DropTargetY(), c.target);
+        EXPECT_EQ(GameFlowTestAccess::DropX(h.flow), 41);
+        EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
+        EXPECT_EQ(GameFlowTestAccess::DropTargetY(h.flow), c.target);
         EXPECT_EQ(h.TickUntilLanded(), c.ticksAtSpeed1);
     }
 }
@@ -143,16 +143,17 @@ TEST(FlowDrop, MinimizingPausesAfterTheTicksStepAndRestoringResumes) {
     h.Tick();
     EXPECT_EQ(h.display.steps.back().y, 14);
     EXPECT_FALSE(h.timer.running);
-    EXPECT_TRUE(h.flow.MinimizedPause());
+    EXPECT_TRUE(GameFlowTestAccess::MinimizedPause(h.flow));
     EXPECT_EQ(h.Classify(), FlowState::PausedWhileMinimized);
 
     h.display.minimized = false;
     h.flow.WindowRestored();
     EXPECT_TRUE(h.timer.running);
-    EXPECT_TRUE(h.flow.MinimizedPause());  // until a tick finds the window restored
+    EXPECT_TRUE(
+        GameFlowTestAccess::MinimizedPause(h.flow));  // until a tick finds the window restored
     h.Tick();
     EXPECT_EQ(h.display.steps.back().y, 16);
-    EXPECT_FALSE(h.flow.MinimizedPause());
+    EXPECT_FALSE(GameFlowTestAccess::MinimizedPause(h.flow));
 
     // A resize while nothing is paused starts nothing.
     const int starts = h.timer.starts;
@@ -178,8 +179,8 @@ TEST(FlowDrop, LandingInTheTickThatFindsTheWindowMinimizedPlaysOn) {
     ASSERT_EQ(h.state.Player, kComputer);
     EXPECT_EQ(h.display.steps.back().y, 221);
     EXPECT_TRUE(h.timer.running);
-    EXPECT_FALSE(h.flow.MinimizedPause());
-    EXPECT_EQ(h.flow.DropY(), 8);
+    EXPECT_FALSE(GameFlowTestAccess::MinimizedPause(h.flow));
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
 
     // A resize now has nothing to resume.
     h.log.clear();
@@ -189,7 +190,7 @@ TEST(FlowDrop, LandingInTheTickThatFindsTheWindowMinimizedPlaysOn) {
     // The reply pauses at its first tick.
     h.Tick();
     EXPECT_THAT(h.log, ElementsAre("TimerStop", ::testing::StartsWith("DrawDropStep(computer,")));
-    EXPECT_EQ(h.flow.DropY(), 10);
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 10);
     EXPECT_EQ(h.Classify(), FlowState::PausedWhileMinimized);
 }
 

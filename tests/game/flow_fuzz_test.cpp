@@ -198,8 +198,7 @@ class Fuzzer {
                 event_ = "tick";
                 const Int16 player = h_.state.Player;
                 h_.Tick();
-                const bool landed =
-                    h_.display.steps.back().y == h_.flow.DropTargetY() || h_.state.Player != player;
+                const bool landed = h_.display.steps.back().landed || h_.state.Player != player;
                 if (!landed) {
                     Expect({h_.display.minimized ? FlowState::PausedWhileMinimized
                                                  : FlowState::PieceFalling});
@@ -279,18 +278,24 @@ class Fuzzer {
                 const int row = g.ColHeight[col] - 1;
                 if (row < 0 || g.Board[col][row] != g.Player)
                     return "the falling piece is not on the board";
-                if (h_.flow.DropX() != col * 36 + 5)
-                    return "DropX " + std::to_string(h_.flow.DropX());
-                if (h_.flow.DropTargetY() != (s.Rows - row) * 36 + 5)
-                    return "DropTargetY " + std::to_string(h_.flow.DropTargetY());
-                if (h_.flow.DropY() < 8 || h_.flow.DropY() >= h_.flow.DropTargetY())
-                    return "DropY " + std::to_string(h_.flow.DropY());
+                if (GameFlowTestAccess::DropX(h_.flow) != col * 36 + 5)
+                    return "DropX " + std::to_string(GameFlowTestAccess::DropX(h_.flow));
+                if (GameFlowTestAccess::DropTargetY(h_.flow) != (s.Rows - row) * 36 + 5)
+                    return "DropTargetY " +
+                           std::to_string(GameFlowTestAccess::DropTargetY(h_.flow));
+                if (GameFlowTestAccess::DropY(h_.flow) < 8 ||
+                    GameFlowTestAccess::DropY(h_.flow) >= GameFlowTestAccess::DropTargetY(h_.flow))
+                    return "DropY " + std::to_string(GameFlowTestAccess::DropY(h_.flow));
                 // The step this tick drew, unless it landed a piece and another one is falling.
                 if (event_ == "tick" && h_.display.steps.back().column == col &&
                     h_.display.steps.back().player == g.Player &&
                     h_.display.steps.back().landingRow != row) {
                     return "the drop step names landing row " +
                            std::to_string(h_.display.steps.back().landingRow);
+                }
+                if (event_ == "tick" && h_.display.steps.back().column == col &&
+                    h_.display.steps.back().player == g.Player && h_.display.steps.back().landed) {
+                    return "a step of the piece still falling says it landed";
                 }
                 break;
             }

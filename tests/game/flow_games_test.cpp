@@ -183,8 +183,8 @@ TEST(FlowGames, NewDuringTheComputersDropLeavesNothingOfItBehind) {
     // The next game starts cleanly: the human's first piece falls from the top into row 0.
     h.flow.StarterChosen(StartPanel::Human);
     h.flow.PointerPressed(2 * 36);
-    EXPECT_EQ(h.flow.DropY(), 8);
-    EXPECT_EQ(h.flow.DropTargetY(), 221);
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
+    EXPECT_EQ(GameFlowTestAccess::DropTargetY(h.flow), 221);
     EXPECT_EQ(h.state.ColHeight[2], 1);
 }
 

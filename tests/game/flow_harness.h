@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game_flow.h"
+#include "flow_test_access.h"
+#include "game/game_flow.h"
 #include "manual_drop_timer.h"
 #include "recording_display.h"
 #include "scripted_random.h"
@@ -83,12 +84,14 @@ struct FlowHarness {
         const bool teasing = display.teasing;
         const bool oneInset = display.humanInset != display.computerInset;
         if (!band && panels && !display.humanInset && !display.computerInset && options &&
-            !falling && !teasing && !flow.MinimizedPause() && display.winner < 0) {
+            !falling && !teasing && !GameFlowTestAccess::MinimizedPause(flow) &&
+            display.winner < 0) {
             return FlowState::WaitingForStarter;
         }
         if (panels || options || !oneInset) return FlowState::Inconsistent;
         if (band) {
-            return !falling && !teasing && !flow.MinimizedPause() && display.winner < 0
+            return !falling && !teasing && !GameFlowTestAccess::MinimizedPause(flow) &&
+                           display.winner < 0
                        ? FlowState::HumanToMove
                        : FlowState::Inconsistent;
         }
@@ -96,7 +99,7 @@ struct FlowHarness {
             return !teasing && display.winner < 0 ? FlowState::PieceFalling
                                                   : FlowState::Inconsistent;
         }
-        if (flow.MinimizedPause()) {
+        if (GameFlowTestAccess::MinimizedPause(flow)) {
             return !teasing && display.winner < 0 ? FlowState::PausedWhileMinimized
                                                   : FlowState::Inconsistent;
         }
@@ -117,7 +120,7 @@ struct FlowHarness {
     // landing is told by the last drawn step reaching the target, not by the timer.
     int TickUntilLanded(int limit = 1000) {
         for (int n = 1; n <= limit; ++n) {
-            const Int16 target = flow.DropTargetY();
+            const Int16 target = GameFlowTestAccess::DropTargetY(flow);
             Tick();
             if (display.steps.back().y == target) return n;
         }

@@ -159,7 +159,7 @@ TEST(FlowPointer, PressOverAnotherColumnRedrawsTheMarkerButLeavesMarkerColumn) {
                 ElementsAre("SetPointerEnabled(off)", "DrawMarker(6,human,clear)", "TimerStart"));
     EXPECT_EQ(h.state.CurCol, 6);
     EXPECT_EQ(h.state.MarkerCol, 0);  // written only by moves and by the start of a turn
-    EXPECT_EQ(h.flow.DropX(), 6 * 36 + 5);
+    EXPECT_EQ(GameFlowTestAccess::DropX(h.flow), 6 * 36 + 5);
 }
 
 }  // namespace

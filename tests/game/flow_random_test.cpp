@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "random_source.h"
-#include "settings.h"
+#include "game/random_source.h"
+#include "game/settings.h"
 
 namespace kelmora {
 namespace {

@@ -59,7 +59,7 @@ TEST(FlowStarter, ComputersFirstColumnByBoardWidthAndWinningNumber) {
         EXPECT_EQ(h.state.CurCol, c.column);
         EXPECT_EQ(h.random.draws, c.r2 >= 0 ? 2 : 1);
         EXPECT_EQ(h.state.Board[c.column][0], kComputer);
-        EXPECT_EQ(h.flow.DropX(), c.column * 36 + 5);
+        EXPECT_EQ(GameFlowTestAccess::DropX(h.flow), c.column * 36 + 5);
     }
 }
 

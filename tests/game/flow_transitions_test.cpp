@@ -108,7 +108,7 @@ TEST_P(FromEveryState, NewGameEmptiesTheBoardAndWaitsForTheStarter) {
                                    "SetOptionsEnabled(on)", "SetStartPanels(enabled,raised,raised)",
                                    "DrawEmptyBoard"));
     EXPECT_EQ(h.Classify(), FlowState::WaitingForStarter);
-    EXPECT_FALSE(h.flow.MinimizedPause());
+    EXPECT_FALSE(GameFlowTestAccess::MinimizedPause(h.flow));
     EXPECT_EQ(h.state.WinCount, 0);
     for (int c = 0; c < kMaxColumns; ++c) {
         EXPECT_EQ(h.state.ColHeight[c], 0);
@@ -166,9 +166,9 @@ TEST(FlowTransitions, ComputerPanelDropsTheComputersFirstPieceWithoutAMarker) {
     // The piece belongs to the board from the start of its drop.
     EXPECT_EQ(h.state.Board[3][0], kComputer);
     EXPECT_EQ(h.state.ColHeight[3], 1);
-    EXPECT_EQ(h.flow.DropX(), 3 * 36 + 5);
-    EXPECT_EQ(h.flow.DropY(), 8);
-    EXPECT_EQ(h.flow.DropTargetY(), 221);
+    EXPECT_EQ(GameFlowTestAccess::DropX(h.flow), 3 * 36 + 5);
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
+    EXPECT_EQ(GameFlowTestAccess::DropTargetY(h.flow), 221);
 }
 
 TEST(FlowTransitions, PointerMoveKeepsTheHumanToMove) {
@@ -197,9 +197,9 @@ TEST(FlowTransitions, PressOverAColumnWithRoomDropsTheHumansPiece) {
     EXPECT_EQ(h.Classify(), FlowState::PieceFalling);
     EXPECT_EQ(h.state.Board[2][2], kHuman);
     EXPECT_EQ(h.state.ColHeight[2], 3);
-    EXPECT_EQ(h.flow.DropX(), 77);
-    EXPECT_EQ(h.flow.DropY(), 8);
-    EXPECT_EQ(h.flow.DropTargetY(), (6 - 2) * 36 + 5);
+    EXPECT_EQ(GameFlowTestAccess::DropX(h.flow), 77);
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
+    EXPECT_EQ(GameFlowTestAccess::DropTargetY(h.flow), (6 - 2) * 36 + 5);
 }
 
 TEST(FlowTransitions, TickBeforeTheLandingKeepsThePieceFalling) {
@@ -265,8 +265,8 @@ TEST(FlowTransitions, HumanLandingHandsOverToTheComputersDrop) {
     EXPECT_EQ(h.state.CurCol, 3);
     EXPECT_EQ(h.state.Board[3][1], kComputer);
     EXPECT_EQ(h.state.ColHeight[3], 2);
-    EXPECT_EQ(h.flow.DropY(), 8);
-    EXPECT_EQ(h.flow.DropTargetY(), 185);
+    EXPECT_EQ(GameFlowTestAccess::DropY(h.flow), 8);
+    EXPECT_EQ(GameFlowTestAccess::DropTargetY(h.flow), 185);
 }
 
 TEST(FlowTransitions, HumanLandingOnTheLastFreeCellEndsTheGameSilently) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game_state.h"
+#include "game/game_state.h"
 
 namespace kelmora {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drop_timer.h"
+#include "game/drop_timer.h"
 
 namespace kelmora::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board_fixture.h"
-#include "position_line.h"
+#include "game/position_line.h"
 
 namespace kelmora {
 namespace {

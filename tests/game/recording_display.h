@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "display_requests.h"
+#include "game/display_requests.h"
 
 namespace kelmora::testing {
 

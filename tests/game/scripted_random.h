@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "random_source.h"
+#include "game/random_source.h"
 
 namespace kelmora::testing {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "computer_turn.h"
+#include "game/computer_turn.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "board_fixture.h"
-#include "window_scan.h"
+#include "game/window_scan.h"
 
 namespace kelmora {
 namespace {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "help_commands.h"
-#include "help_file_locator.h"
-#include "help_requester.h"
-#include "help_viewer.h"
-#include "viewer_help_sink.h"
+#include "ui/help/help_commands.h"
+#include "ui/help/help_file_locator.h"
+#include "ui/help/help_requester.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
 
 namespace kelmora {
 namespace {

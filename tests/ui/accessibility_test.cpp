@@ -12,14 +12,15 @@
 #include <ostream>
 #include <string>
 
-#include "frm_main.h"
-#include "frm_options.h"
-#include "frm_start.h"
 #include "help_test_support.h"
-#include "picture_surface.h"
-#include "pictures.h"
 #include "screen_reader.h"
-#include "status_panels.h"
+#include "tests/ui/test_access.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
+#include "ui/drawing/pictures.h"
+#include "ui/windows/frm_main.h"
+#include "ui/windows/frm_options.h"
+#include "ui/windows/frm_start.h"
 
 namespace kelmora::access_tests {
 namespace {
@@ -36,9 +37,11 @@ class Windows : public ::testing::Test {
     }
     static QString Text(QObject* object, QAccessible::Text t) { return Of(object)->text(t); }
 
-    QAccessibleInterface* Panel(int index) { return Of(main.StatusBar1())->child(index - 1); }
-    QWidget* Band() { return main.View().PicTop(); }
-    QWidget* Board() { return main.View().PicVeld(); }
+    QAccessibleInterface* Panel(int index) {
+        return Of(FrmMainTestAccess::StatusBar1(main))->child(index - 1);
+    }
+    QWidget* Band() { return FrmMainTestAccess::View(main).PicTop(); }
+    QWidget* Board() { return FrmMainTestAccess::View(main).PicVeld(); }
 
     // The descriptions are told once the event that changed the board has been handled.
     static void HandleEvents() { QCoreApplication::processEvents(); }
@@ -46,14 +49,15 @@ class Windows : public ::testing::Test {
     // The human's move into col, and the computer's reply; every tick is an event of its own, as
     // TmrBounce's are.
     void DropInto(int col) {
-        main.Flow().PointerMoved(col * 36 + 18);
+        FrmMainTestAccess::Flow(main).PointerMoved(col * 36 + 18);
         QTest::keyClick(&main, Qt::Key_Space);
         HandleEvents();
-        for (int guard = 0; main.TmrBounce().isActive() && guard < 2000; ++guard) {
+        for (int guard = 0; FrmMainTestAccess::TmrBounce(main).isActive() && guard < 2000;
+             ++guard) {
             main.TmrBounceTimer();
             HandleEvents();
         }
-        ASSERT_FALSE(main.TmrBounce().isActive());
+        ASSERT_FALSE(FrmMainTestAccess::TmrBounce(main).isActive());
     }
 
     ScreenReader reader;
@@ -80,11 +84,20 @@ std::function<QObject*(FrmMain&, FrmStart&, FrmOptions&)> InOptions(const char* 
 }
 
 const NamedControl kControls[] = {
-    {"Band", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.View().PicTop(); },
+    {"Band",
+     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
+         return FrmMainTestAccess::View(m).PicTop();
+     },
      "Column chooser", true},
-    {"Board", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.View().PicVeld(); },
+    {"Board",
+     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
+         return FrmMainTestAccess::View(m).PicVeld();
+     },
      "Board", true},
-    {"StatusBar", [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* { return m.StatusBar1(); },
+    {"StatusBar",
+     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
+         return FrmMainTestAccess::StatusBar1(m);
+     },
      "Who begins", true},
     {"StartBox", [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* { return &s; }, "Kelmora",
      true},
@@ -127,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Accessibility, ControlName, ::testing::ValuesIn(kContro
 using StatusPanelButtons = Windows;
 
 TEST_F(StatusPanelButtons, AreTwoButtonsEnabledWhileTheStarterIsChosen) {
-    QAccessibleInterface* bar = Of(main.StatusBar1());
+    QAccessibleInterface* bar = Of(FrmMainTestAccess::StatusBar1(main));
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);
     ASSERT_EQ(bar->childCount(), 2);
     const char* const names[] = {"Human begins", "Computer begins"};
@@ -143,12 +156,13 @@ TEST_F(StatusPanelButtons, AreTwoButtonsEnabledWhileTheStarterIsChosen) {
         EXPECT_FALSE(panel->state().disabled);
         EXPECT_FALSE(panel->state().checked);
         // The description shows the panel's own text, with the winning number.
-        EXPECT_TRUE(panel->text(QAccessible::Description)
-                        .startsWith(main.StatusBar1()->Panel(i).Text.simplified()));
+        EXPECT_TRUE(
+            panel->text(QAccessible::Description)
+                .startsWith(FrmMainTestAccess::StatusBar1(main)->PanelText(i).simplified()));
         // Where the panel lies on the screen.
-        const QRect panelRect = main.StatusBar1()->PanelRect(i);
+        const QRect panelRect = FrmMainTestAccess::StatusBar1(main)->PanelRect(i);
         EXPECT_EQ(panel->rect().size(), panelRect.size());
-        const QPoint middle = main.StatusBar1()->mapToGlobal(panelRect.center());
+        const QPoint middle = FrmMainTestAccess::StatusBar1(main)->mapToGlobal(panelRect.center());
         EXPECT_EQ(bar->childAt(middle.x(), middle.y()), panel);
     }
 }
@@ -169,13 +183,13 @@ TEST_F(StatusPanelButtons, PressWorksLikeAClickAndOnlyWhileEnabled) {
     ASSERT_NE(computer, nullptr);
     EXPECT_EQ(computer->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     computer->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(main.State().Player, kComputer);
-    EXPECT_TRUE(main.TmrBounce().isActive());
-    EXPECT_EQ(main.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+    EXPECT_EQ(FrmMainTestAccess::State(main).Player, kComputer);
+    EXPECT_TRUE(FrmMainTestAccess::TmrBounce(main).isActive());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(main)->Bevel(2), PanelBevel::Inset);
 
     Panel(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(main.State().Player, kComputer);
-    EXPECT_EQ(main.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
+    EXPECT_EQ(FrmMainTestAccess::State(main).Player, kComputer);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(main)->Bevel(1), PanelBevel::Raised);
 }
 
 using BoardDescription = Windows;
@@ -197,7 +211,8 @@ TEST_F(BoardDescription, TellsTheComputersReplyOnceTheMoveIsOver) {
     DropInto(3);
     // The computer has answered: its piece is the last move, in the cell the game holds it in.
     int col = 0;
-    while (col < 8 && main.State().Board[col][col == 3 ? 1 : 0] != kComputer) ++col;
+    while (col < 8 && FrmMainTestAccess::State(main).Board[col][col == 3 ? 1 : 0] != kComputer)
+        ++col;
     ASSERT_LT(col, 8);
     const int row = col == 3 ? 1 : 0;
     const QString description = Text(Board(), QAccessible::Description);
@@ -248,7 +263,7 @@ TEST_P(GameEnding, IsTheBoardDescriptionsFirstSentence) {
     EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 0);
 
     // A new game empties the description's board again.
-    main.Flow().NewGame();
+    FrmMainTestAccess::Flow(main).NewGame();
     HandleEvents();
     EXPECT_TRUE(Text(Board(), QAccessible::Description).endsWith(QStringLiteral("All empty.")));
     EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 1);

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string>
 
-#include "board_description.h"
-#include "board_pixels.h"
-#include "game_state.h"
+#include "game/board_pixels.h"
+#include "game/game_state.h"
+#include "ui/access/board_description.h"
 #include "window_test_support.h"
 
 namespace kelmora::access_tests {
@@ -60,6 +60,7 @@ const DescriptionCase kCases[] = {
          DropStep step = window_tests::LandingStep(kHuman, 2, 0, 6);
          step.y = 30;
          step.motion = DropMotion::Step;
+         step.landed = false;
          b.DropStepDrawn(step);
      },
      "Your piece falls into column 3. Last move: computer in column 4, row 2. 8 columns, 6 rows. "

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QWidget>
 
-#include "board_view.h"
-#include "picture_surface.h"
+#include "ui/board/board_view.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -26,13 +26,13 @@ class BoardViewTest : public ::testing::Test {
 
 TEST_F(BoardViewTest, ReleaseDropsOnlyTheCompositionPictures) {
     view.ReleaseCompositionPictures();
-    EXPECT_TRUE(view.Pictures().Mask.isNull());
-    EXPECT_TRUE(view.Pictures().Sprite.isNull());
-    EXPECT_FALSE(view.Pictures().Symbol[0].IsNull());
-    EXPECT_FALSE(view.Pictures().Symbol[1].IsNull());
-    EXPECT_FALSE(view.Pictures().Matrix.IsNull());
-    EXPECT_EQ(view.Frames().ImageList1[0].Count(), 36);
-    EXPECT_EQ(view.Frames().ImageList1[1].Count(), 36);
+    EXPECT_TRUE(BoardViewTestAccess::Pictures(view).Mask.isNull());
+    EXPECT_TRUE(BoardViewTestAccess::Pictures(view).Sprite.isNull());
+    EXPECT_FALSE(BoardViewTestAccess::Pictures(view).Symbol[0].IsNull());
+    EXPECT_FALSE(BoardViewTestAccess::Pictures(view).Symbol[1].IsNull());
+    EXPECT_FALSE(BoardViewTestAccess::Pictures(view).Matrix.IsNull());
+    EXPECT_EQ(BoardViewTestAccess::Frames(view).ImageList1[0].Count(), 36);
+    EXPECT_EQ(BoardViewTestAccess::Frames(view).ImageList1[1].Count(), 36);
 }
 
 // Pieces painted into every hole of column 4 stand for a drop whose picture was left behind; the
@@ -41,7 +41,7 @@ TEST_F(BoardViewTest, ReleaseDropsOnlyTheCompositionPictures) {
 TEST_F(BoardViewTest, JumpEmptiesEveryCellAboveTheLandingRow) {
     GameState state;
     ResetBoard(state);
-    const ScalablePicture& piece = view.Frames().ImageList1[kComputer].Item(36);
+    const ScalablePicture& piece = BoardViewTestAccess::Frames(view).ImageList1[kComputer].Item(36);
     for (Int16 landingRow = 0; landingRow < settings.Rows; ++landingRow) {
         SCOPED_TRACE(::testing::Message() << "landing row " << landingRow);
         view.DrawEmptyBoard();
@@ -52,7 +52,7 @@ TEST_F(BoardViewTest, JumpEmptiesEveryCellAboveTheLandingRow) {
         ResetBoard(state);
         for (int row = 0; row <= landingRow; ++row) state.Board[4][row] = kComputer;
         const auto y = static_cast<Int16>((settings.Rows - landingRow) * 36 + 5);
-        view.DrawDropStep({kComputer, 4, 4 * 36 + 5, y, DropMotion::Jump, landingRow});
+        view.DrawDropStep({kComputer, 4, 4 * 36 + 5, y, DropMotion::Jump, landingRow, true});
 
         EXPECT_TRUE(SameImage(view.PicVeld()->Image().copy(0, 40, 288, 216),
                               ExpectedBoard(state, settings)));

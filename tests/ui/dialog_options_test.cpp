@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frm_options.h"
 #include "help_test_support.h"
+#include "ui/windows/frm_options.h"
 
 namespace kelmora {
 namespace {

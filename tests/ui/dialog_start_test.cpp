@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frm_start.h"
+#include "ui/windows/frm_start.h"
 
 namespace kelmora {
 namespace {

@@ -11,11 +11,11 @@
 #include <cmath>
 #include <set>
 
-#include "board_view.h"
-#include "frm_start.h"
-#include "picture_geometry.h"
-#include "picture_surface.h"
-#include "status_panels.h"
+#include "ui/board/board_view.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_geometry.h"
+#include "ui/drawing/picture_surface.h"
+#include "ui/windows/frm_start.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -55,7 +55,7 @@ QImage ExpectedFineBoard(const GameState& state, const Settings& settings, qreal
 }
 
 QImage VisibleFineBoard(FrmMain& window) {
-    const QImage& surface = window.View().PicVeld()->Image();
+    const QImage& surface = FrmMainTestAccess::View(window).PicVeld()->Image();
     const int top = Device(40, surface.devicePixelRatio());
     return surface.copy(0, top, surface.width(), surface.height() - top)
         .convertToFormat(QImage::Format_RGB32);
@@ -83,11 +83,11 @@ class FineGrid : public ::testing::Test {
 
     void CheckLanding() {
         ++landings;
-        const qreal ratio = window.View().PicVeld()->Ratio();
-        EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite))
+        const qreal ratio = FrmMainTestAccess::View(window).PicVeld()->Ratio();
+        EXPECT_TRUE(AllOneColour(FrmMainTestAccess::View(window).PicTop()->Image(), kWhite))
             << "band after landing " << landings;
-        EXPECT_TRUE(
-            SameImage(VisibleFineBoard(window), ExpectedFineBoard(window.State(), settings, ratio)))
+        EXPECT_TRUE(SameImage(VisibleFineBoard(window),
+                              ExpectedFineBoard(FrmMainTestAccess::State(window), settings, ratio)))
             << "board after landing " << landings;
     }
 
@@ -99,12 +99,13 @@ class FineGrid : public ::testing::Test {
 
 TEST_F(FineGrid, SurfacesHaveTheScreensDevicePixels) {
     const qreal ratio = ScreenRatio();
-    EXPECT_EQ(window.View().PicVeld()->Ratio(), ratio);
-    EXPECT_EQ(window.View().PicVeld()->Image().size(),
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->Ratio(), ratio);
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->Image().size(),
               QSize(Device(288, ratio), Device(256, ratio)));
-    EXPECT_EQ(window.View().PicTop()->Image().size(), QSize(Device(288, ratio), Device(40, ratio)));
-    EXPECT_TRUE(
-        SameImage(VisibleFineBoard(window), ExpectedFineBoard(window.State(), settings, ratio)));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicTop()->Image().size(),
+              QSize(Device(288, ratio), Device(40, ratio)));
+    EXPECT_TRUE(SameImage(VisibleFineBoard(window),
+                          ExpectedFineBoard(FrmMainTestAccess::State(window), settings, ratio)));
 }
 
 // Every speed, into every row of a column of a 3-row board (the lowest speed passes every frame
@@ -120,12 +121,12 @@ TEST_F(FineGrid, EveryDropLeavesExactlyTheBoardsPieces) {
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.rows << " rows, speed " << c.speed);
         ActivateWithBoardSize(window, c.rows, 8);
-        window.Flow().NewGame();
+        FrmMainTestAccess::Flow(window).NewGame();
         settings.AniSpeed = static_cast<Int16>(c.speed);
-        window.Flow().StarterChosen(StartPanel::Human);
-        while (!IsColumnFull(window.State(), settings, 2)) {
-            ASSERT_TRUE(window.View().PicTop()->InputEnabled());
-            window.Flow().PointerPressed(ColumnMiddle(2));
+        FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
+        while (!IsColumnFull(FrmMainTestAccess::State(window), settings, 2)) {
+            ASSERT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
+            FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(2));
             TickUntilStill(window);
             if (HasFailure()) return;
         }
@@ -137,20 +138,23 @@ TEST_F(FineGrid, EveryDropLeavesExactlyTheBoardsPieces) {
 TEST_F(FineGrid, EveryDevicePixelHasADesignColour) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.Flow().StarterChosen(StartPanel::Human);
-    window.Flow().PointerMoved(ColumnMiddle(3));
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
+    FrmMainTestAccess::Flow(window).PointerMoved(ColumnMiddle(3));
     const std::set<QRgb> band{kWhite, kBlue, kRed};
-    EXPECT_TRUE(OnlyColours(window.View().PicTop()->Image(), band));
+    EXPECT_TRUE(OnlyColours(FrmMainTestAccess::View(window).PicTop()->Image(), band));
 
     // A won game with faces and a tongue.
     const Int16 cells[] = {CellCode(0, 0, 6), CellCode(1, 0, 6), CellCode(2, 0, 6)};
-    window.Win().ShowWin(kComputer, cells);
-    while (!window.Win().SmileOn()) window.Win().TmrSmileTimer();
+    FrmMainTestAccess::Win(window).ShowWin(kComputer, cells);
+    while (!FrmMainTestAccess::Win(window).SmileOn())
+        FrmMainTestAccess::Win(window).TmrSmileTimer();
     EXPECT_TRUE(OnlyColours(VisibleFineBoard(window), {kWhite, kGreen, kBlue, kRed}));
 
-    const QImage bar = window.StatusBar1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage bar = FrmMainTestAccess::StatusBar1(window)->grab().toImage().convertToFormat(
+        QImage::Format_RGB32);
     for (int panel = 1; panel <= 2; ++panel) {
-        const QRect square = QRect(window.StatusBar1()->PanelRect(panel).left() + 2, 1, 16, 16);
+        const QRect square =
+            QRect(FrmMainTestAccess::StatusBar1(window)->PanelRect(panel).left() + 2, 1, 16, 16);
         const QRect device(QPoint(qRound(square.left() * ScreenRatio()), qRound(1 * ScreenRatio())),
                            QSize(Device(16, ScreenRatio()) - 1, Device(16, ScreenRatio()) - 1));
         EXPECT_TRUE(
@@ -215,7 +219,8 @@ TEST(FineGridDiscs, DiscsAreWholeInsideAndRoundAtTheEdge) {
 // device row f * ratio, OR the board face.
 TEST(FineGridFrames, FramesAreTheFinerMaskAndPieceAndFace) {
     const qreal ratio = ScreenRatio();
-    if (ratio != std::floor(ratio)) GTEST_SKIP() << "a fractional ratio has no whole shift";
+    // Registered only for the whole ratios: a fractional one has no whole shift.
+    ASSERT_EQ(ratio, std::floor(ratio));
     const int d = static_cast<int>(ratio);
     const Pictures pictures = LoadPictures();
     const FrameStrips frames = ComposeFrames(pictures.Mask, pictures.Sprite, pictures.Symbol);

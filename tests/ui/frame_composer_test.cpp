@@ -1,6 +1,6 @@
-#include "frame_composer.h"
+#include "ui/drawing/frame_composer.h"
 #include "picture_tables.h"
-#include "pictures.h"
+#include "ui/drawing/pictures.h"
 
 #include <gtest/gtest.h>
 #include <string>

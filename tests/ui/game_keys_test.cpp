@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "board_pixels.h"
-#include "game_keys.h"
+#include "game/board_pixels.h"
+#include "ui/board/game_keys.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -81,6 +81,7 @@ TEST(GameKeys, BandKeysFollowTheColumnsAsTheDropsFillThem) {
     DropStep falling = LandingStep(kComputer, 1, 1, 2);
     falling.y = 20;
     falling.motion = DropMotion::Step;
+    falling.landed = false;
     board.DropStepDrawn(falling);
     EXPECT_TRUE(board.HasRoom(1));
     board.DropStepDrawn(LandingStep(kComputer, 1, 1, 2));

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "collection_folder.h"
+#include "ui/help/collection_folder.h"
 
 namespace kelmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "help_file_locator.h"
+#include "ui/help/help_file_locator.h"
 
 namespace kelmora {
 namespace {

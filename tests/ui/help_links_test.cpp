@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "help_commands.h"
-#include "help_viewer.h"
-#include "viewer_help_sink.h"
+#include "ui/help/help_commands.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
 
 // Addresses in failure messages.
 void PrintTo(const QUrl& url, std::ostream* os) {

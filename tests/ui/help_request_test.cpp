@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "help_commands.h"
 #include "help_test_support.h"
+#include "ui/help/help_commands.h"
 
 namespace kelmora {
 namespace {

@@ -10,9 +10,9 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "help_commands.h"
-#include "help_viewer.h"
-#include "viewer_help_sink.h"
+#include "ui/help/help_commands.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
 
 namespace kelmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "ui/drawing/pictures.h"
 #include "picture_tables.h"
 
 #include <gtest/gtest.h>

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "help_viewer.h"
 #include "program_test_support.h"
-#include "termination_signals.h"
-#include "viewer_help_sink.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
+#include "ui/platform/termination_signals.h"
 
 namespace kelmora::program_tests {
 namespace {
@@ -32,13 +32,13 @@ class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCa
     void Enter(During during) {
         if (during == During::Drop) {
             ClickPanel(2);  // the computer's first piece falls
-            ASSERT_TRUE(Main().TmrBounce().isActive());
+            ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
             return;
         }
         ClickPanel(1);
         const Int16 cells[] = {CellCode(2, 0, 6)};
-        Main().Win().ShowWin(kComputer, cells);
-        ASSERT_TRUE(Main().Win().TmrSmile().isActive());
+        FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
+        ASSERT_TRUE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
     }
 
     void Close(ClosedBy by) {
@@ -56,9 +56,9 @@ TEST_P(ExitFrom, ClosesEveryWindowAndStopsTheTimers) {
 
     EXPECT_FALSE(Main().isVisible());
     EXPECT_FALSE(Start().isVisible());
-    EXPECT_FALSE(program->Options()->isVisible());
-    EXPECT_FALSE(Main().TmrBounce().isActive());
-    EXPECT_FALSE(Main().Win().TmrSmile().isActive());
+    EXPECT_FALSE(ProgramTestAccess::Options(*program)->isVisible());
+    EXPECT_FALSE(FrmMainTestAccess::TmrBounce(Main()).isActive());
+    EXPECT_FALSE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
     // Nothing is left to tick into the windows as they go.
     QApplication::processEvents();
     program.reset();
@@ -103,12 +103,12 @@ TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstPaintedEndsTheStartUp) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &Main(), &QWidget::close);
     std::vector<int> steps;
-    program->StartUpStepDone = [&](int step) {
+    QObject::connect(program.get(), &Program::startUpStepDone, [&](int step) {
         steps.push_back(step);
         if (step == 1) std::raise(SIGTERM);
         // Should the start-up go on, OK lets it end.
         if (step == 5) QTimer::singleShot(0, &Start(), [this] { ClickButton(Start(), "CmdOK"); });
-    };
+    });
     EXPECT_FALSE(program->StartUp());
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
     EXPECT_FALSE(Main().isVisible());
@@ -131,19 +131,21 @@ class ExitWithHelpViewer : public ::testing::Test {
 };
 
 TEST_F(ExitWithHelpViewer, ClosesTheOpenHelpViewer) {
-    program_->StartUpStepDone = [this](int step) {
+    QObject::connect(program_.get(), &Program::startUpStepDone, [this](int step) {
         if (step != 5) return;
-        QTimer::singleShot(0, &program_->Start(),
-                           [this] { ClickButton(program_->Start(), "CmdOK"); });
-    };
+        QTimer::singleShot(0, &ProgramTestAccess::Start(*program_),
+                           [this] { ClickButton(ProgramTestAccess::Start(*program_), "CmdOK"); });
+    });
     ASSERT_TRUE(program_->StartUp());
-    program_->Main().findChild<QAction*>(QStringLiteral("MnuHelpContents"))->trigger();
+    ProgramTestAccess::Main(*program_)
+        .findChild<QAction*>(QStringLiteral("MnuHelpContents"))
+        ->trigger();
     ASSERT_NE(sink_->Viewer(), nullptr);
     EXPECT_TRUE(sink_->Viewer()->isVisible());
 
-    program_->Main().findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
+    ProgramTestAccess::Main(*program_).findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
     EXPECT_FALSE(sink_->Viewer()->isVisible());
-    EXPECT_FALSE(program_->Main().isVisible());
+    EXPECT_FALSE(ProgramTestAccess::Main(*program_).isVisible());
     program_.reset();
 }
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "picture_surface.h"
 #include "program_test_support.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 
 namespace kelmora::program_tests {
 namespace {
@@ -30,10 +30,10 @@ class ProgramKeys : public ProgramTest {
         // The main window is active again once the events of the closing have been handled.
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Main(); }));
         Type(Qt::Key_H);
-        EXPECT_EQ(Main().StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
+        EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->Bevel(1), PanelBevel::Inset);
         Type(Qt::Key_Right);
-        EXPECT_EQ(Main().State().MarkerCol, 1);
-        EXPECT_EQ(QApplication::focusWidget(), Main().View().PicTop());
+        EXPECT_EQ(FrmMainTestAccess::State(Main()).MarkerCol, 1);
+        EXPECT_EQ(QApplication::focusWidget(), FrmMainTestAccess::View(Main()).PicTop());
     }
 };
 
@@ -54,10 +54,10 @@ TEST_F(ProgramKeys, ReachTheGameAfterTheOptionsDialog) {
 
 TEST_F(ProgramKeys, ReachTheGameAfterTheOptionsDialogChangedTheBoard) {
     ThroughOptions([](FrmOptions& dialog) { ClickValue(dialog, "LstColumns", 5); }, "CmdOK");
-    ASSERT_EQ(Main().View().PicTop()->width(), 5 * 36);
+    ASSERT_EQ(FrmMainTestAccess::View(Main()).PicTop()->width(), 5 * 36);
     ExpectKeysReachTheGame();
     Type(Qt::Key_End);
-    EXPECT_EQ(Main().State().MarkerCol, 4);
+    EXPECT_EQ(FrmMainTestAccess::State(Main()).MarkerCol, 4);
 }
 
 }  // namespace

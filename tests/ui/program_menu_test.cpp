@@ -70,9 +70,9 @@ class SpeedMenu : public ProgramTest {
     }
     // How far the falling piece moves in the next tick.
     int NextStep() {
-        const Int16 before = Main().Flow().DropY();
+        const Int16 before = GameFlowTestAccess::DropY(FrmMainTestAccess::Flow(Main()));
         Main().TmrBounceTimer();
-        return Main().Flow().DropY() - before;
+        return GameFlowTestAccess::DropY(FrmMainTestAccess::Flow(Main())) - before;
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(SpeedMenu, OneMarkAndANewSpeedTakesEffectAtTheNextTickOfAFallingPiece) {
     EXPECT_EQ(Marked(), std::vector<int>{2});
     Item("MnuAniSpeed1")->trigger();
     ClickPanel(2);  // the computer's first piece falls
-    ASSERT_TRUE(Main().TmrBounce().isActive());
+    ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
     EXPECT_EQ(NextStep(), 1);
 
     Item("MnuAniSpeed3")->trigger();
@@ -90,7 +90,7 @@ TEST_F(SpeedMenu, OneMarkAndANewSpeedTakesEffectAtTheNextTickOfAFallingPiece) {
     // The marked item again: nothing changes.
     Item("MnuAniSpeed3")->trigger();
     EXPECT_EQ(Marked(), std::vector<int>{3});
-    EXPECT_EQ(program->GameSettings().AniSpeed, 3);
+    EXPECT_EQ(ProgramTestAccess::GameSettings(*program).AniSpeed, 3);
     EXPECT_EQ(NextStep(), 3);
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "picture_surface.h"
 #include "program_test_support.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::program_tests {
@@ -50,9 +50,11 @@ class OptionsThroughTheMenu : public ProgramTest,
     void MarkTheBoard() {
         QImage mark(3, 3, QImage::Format_RGB32);
         mark.fill(Qt::red);
-        Main().View().PicVeld()->PaintPicture(ScalablePicture(mark), 0, 40);
+        FrmMainTestAccess::View(Main()).PicVeld()->PaintPicture(ScalablePicture(mark), 0, 40);
     }
-    bool BoardMarked() { return Main().View().PicVeld()->Image().pixel(1, 41) == qRgb(255, 0, 0); }
+    bool BoardMarked() {
+        return FrmMainTestAccess::View(Main()).PicVeld()->Image().pixel(1, 41) == qRgb(255, 0, 0);
+    }
 };
 
 TEST_P(OptionsThroughTheMenu, ChangeOnlyWhatTheChoicesAsk) {
@@ -71,17 +73,18 @@ TEST_P(OptionsThroughTheMenu, ChangeOnlyWhatTheChoicesAsk) {
         c.button);
 
     EXPECT_EQ(Main().windowTitle(), QString::fromLatin1(c.caption));
-    EXPECT_EQ(Main().StatusBar1()->Panel(1).Text, QString::fromLatin1(c.human));
-    EXPECT_EQ(Main().StatusBar1()->Panel(2).Text, QString::fromLatin1(c.computer));
-    EXPECT_EQ(Main().View().PicTop()->size(), QSize(c.board.width(), 40));
-    EXPECT_EQ(Main().View().PicVeld()->size(), c.board);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->PanelText(1), QString::fromLatin1(c.human));
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->PanelText(2), QString::fromLatin1(c.computer));
+    EXPECT_EQ(FrmMainTestAccess::View(Main()).PicTop()->size(), QSize(c.board.width(), 40));
+    EXPECT_EQ(FrmMainTestAccess::View(Main()).PicVeld()->size(), c.board);
     EXPECT_EQ(BoardMarked(), !c.newGame);
     // Either way the game waits for the choice of who begins, on an empty board.
-    EXPECT_TRUE(Main().StatusBar1()->isEnabled());
+    EXPECT_TRUE(FrmMainTestAccess::StatusBar1(Main())->isEnabled());
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
     if (c.newGame) {
         EXPECT_TRUE(SameImage(VisibleBoard(Main()),
-                              ExpectedBoard(Main().State(), program->GameSettings())));
+                              ExpectedBoard(FrmMainTestAccess::State(Main()),
+                                            ProgramTestAccess::GameSettings(*program))));
     }
 }
 
@@ -175,19 +178,19 @@ TEST_P(PanelsAfterNewNumbers, AClickChoosesThePanelsPlayer) {
             ClickValue(dialog, "LstComputer", 9);
         },
         "CmdOK");
-    ASSERT_EQ(Main().StatusBar1()->Panel(1).Text, QStringLiteral("Human  3"));
-    ASSERT_EQ(Main().StatusBar1()->Panel(2).Text, QStringLiteral("Computer  9"));
+    ASSERT_EQ(FrmMainTestAccess::StatusBar1(Main())->PanelText(1), QStringLiteral("Human  3"));
+    ASSERT_EQ(FrmMainTestAccess::StatusBar1(Main())->PanelText(2), QStringLiteral("Computer  9"));
 
     const int panel = GetParam();
     ClickPanel(panel);
-    EXPECT_FALSE(Main().StatusBar1()->isEnabled());
-    EXPECT_EQ(Main().StatusBar1()->Panel(1).Bevel,
+    EXPECT_FALSE(FrmMainTestAccess::StatusBar1(Main())->isEnabled());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->Bevel(1),
               panel == 1 ? PanelBevel::Inset : PanelBevel::Raised);
-    EXPECT_EQ(Main().StatusBar1()->Panel(2).Bevel,
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->Bevel(2),
               panel == 2 ? PanelBevel::Inset : PanelBevel::Raised);
     // The human gets the band; the computer's first piece falls.
-    EXPECT_EQ(Main().View().PicTop()->InputEnabled(), panel == 1);
-    EXPECT_EQ(Main().TmrBounce().isActive(), panel == 2);
+    EXPECT_EQ(FrmMainTestAccess::View(Main()).PicTop()->InputEnabled(), panel == 1);
+    EXPECT_EQ(FrmMainTestAccess::TmrBounce(Main()).isActive(), panel == 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelsAfterNewNumbers, ::testing::Values(1, 2),
@@ -205,7 +208,7 @@ TEST_F(OptionsPlace, FirstOpensInTheMiddleOfTheScreenAndThenWhereItWasLeft) {
             dialog.move(dialog.pos() + QPoint(30, -20));
         },
         "CmdCancel");
-    const QPoint left = program->Options()->pos();
+    const QPoint left = ProgramTestAccess::Options(*program)->pos();
     ThroughOptions([&](FrmOptions& dialog) { EXPECT_EQ(dialog.pos(), left); }, "CmdOK");
 }
 

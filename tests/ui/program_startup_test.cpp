@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "picture_surface.h"
 #include "program_test_support.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 
 namespace kelmora::program_tests {
 namespace {
@@ -20,12 +20,12 @@ using ProgramStartUp = ProgramTest;
 TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) {
     std::vector<int> steps;
     QPoint startPlace;
-    program->StartUpStepDone = [&](int step) {
+    QObject::connect(program.get(), &Program::startUpStepDone, [&](int step) {
         steps.push_back(step);
         SCOPED_TRACE(step);
         // The first OK, in step 6, enables the menus.
         EXPECT_EQ(MenusEnabled(), step >= 6);
-        EXPECT_EQ(program->Options() != nullptr, step == 7);
+        EXPECT_EQ(ProgramTestAccess::Options(*program) != nullptr, step == 7);
         switch (step) {
             case 1:
                 EXPECT_TRUE(IsCentred(Start()));
@@ -42,8 +42,8 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
                 // cannot be dismissed yet.
                 EXPECT_TRUE(Main().isVisible());
                 EXPECT_TRUE(IsCentred(Main()));
-                EXPECT_EQ(program->GameSettings().Rows, 6);
-                EXPECT_TRUE(Main().StatusBar1()->isEnabled());
+                EXPECT_EQ(ProgramTestAccess::GameSettings(*program).Rows, 6);
+                EXPECT_TRUE(FrmMainTestAccess::StatusBar1(Main())->isEnabled());
                 EXPECT_TRUE(Start().isVisible());
                 EXPECT_FALSE(StartOk()->isVisible());
                 break;
@@ -63,25 +63,25 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
             default:
                 EXPECT_FALSE(Start().isVisible());
         }
-    };
+    });
 
     ASSERT_TRUE(program->StartUp());
 
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(Start().pos(), startPlace);
     EXPECT_TRUE(Main().isVisible());
-    ASSERT_NE(program->Options(), nullptr);
-    EXPECT_FALSE(program->Options()->isVisible());
-    EXPECT_TRUE(IsCentred(*program->Options()));
-    EXPECT_EQ(program->Options()->parentWidget(), &Main());
+    ASSERT_NE(ProgramTestAccess::Options(*program), nullptr);
+    EXPECT_FALSE(ProgramTestAccess::Options(*program)->isVisible());
+    EXPECT_TRUE(IsCentred(*ProgramTestAccess::Options(*program)));
+    EXPECT_EQ(ProgramTestAccess::Options(*program)->parentWidget(), &Main());
     EXPECT_EQ(Start().parentWidget(), nullptr);
 }
 
 TEST_F(ProgramStartUp, EnterConfirmsTheStartBoxLikeItsOk) {
-    program->StartUpStepDone = [this](int step) {
+    QObject::connect(program.get(), &Program::startUpStepDone, [this](int step) {
         if (step != 5) return;
         QTimer::singleShot(0, &Start(), [this] { QTest::keyClick(&Start(), Qt::Key_Return); });
-    };
+    });
     ASSERT_TRUE(program->StartUp());
     EXPECT_FALSE(Start().isVisible());
     EXPECT_TRUE(MenusEnabled());
@@ -92,8 +92,8 @@ TEST_F(ProgramStartUp, EnterConfirmsTheStartBoxLikeItsOk) {
 // which on some platforms would take the keyboard from the main window.
 TEST_F(ProgramStartUp, MakingTheOptionsWindowLeavesTheMainWindowInOnePiece) {
     StartUp();
-    ASSERT_NE(program->Options(), nullptr);
-    EXPECT_NE(program->Options()->windowHandle(), nullptr);
+    ASSERT_NE(ProgramTestAccess::Options(*program), nullptr);
+    EXPECT_NE(ProgramTestAccess::Options(*program)->windowHandle(), nullptr);
     EXPECT_EQ(Main().menuBar()->internalWinId(), 0u);
     EXPECT_EQ(Main().centralWidget()->internalWinId(), 0u);
 }
@@ -103,7 +103,7 @@ TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
     ClickPanel(1);
     EXPECT_FALSE(Item("MnuOptions")->isEnabled());
-    EXPECT_TRUE(Main().View().PicTop()->InputEnabled());  // the human is to move
+    EXPECT_TRUE(FrmMainTestAccess::View(Main()).PicTop()->InputEnabled());  // the human is to move
     Item("MnuNew")->trigger();
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
 }
@@ -142,33 +142,34 @@ TEST_F(AboutBox, ShowsTheStartBoxWhereItStoodAndOkHidesItWithTheMenusStillEnable
 TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
     Item("MnuAniSpeed1")->trigger();
     ClickPanel(2);  // the computer begins: its piece falls
-    ASSERT_TRUE(Main().TmrBounce().isActive());
-    GameFlow& flow = Main().Flow();
+    ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
+    GameFlow& flow = FrmMainTestAccess::Flow(Main());
     Int16 before = 0;
     Int16 during = 0;
     ThroughAbout([&] {
-        before = flow.DropY();
+        before = GameFlowTestAccess::DropY(flow);
         // A few real ticks of the drop timer.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return flow.DropY() >= before + 3; }));
-        during = flow.DropY();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return GameFlowTestAccess::DropY(flow) >= before + 3; }));
+        during = GameFlowTestAccess::DropY(flow);
     });
     EXPECT_GE(during, before + 3);
-    EXPECT_TRUE(Main().TmrBounce().isActive());
+    EXPECT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
     // No new game came of it: the piece is still in the board.
     int pieces = 0;
-    for (Int16 height : Main().State().ColHeight) pieces += height;
+    for (Int16 height : FrmMainTestAccess::State(Main()).ColHeight) pieces += height;
     EXPECT_EQ(pieces, 1);
 }
 
 TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
     ClickPanel(1);
     const Int16 cells[] = {CellCode(3, 0, 6)};
-    Main().Win().ShowWin(kComputer, cells);
+    FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
     ThroughAbout([&] {
         // Four ticks of ten show the tongue; the ticks come every 750 ms.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Main().Win().SmileOn(); }, 60000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return FrmMainTestAccess::Win(Main()).SmileOn(); }, 60000));
     });
-    EXPECT_TRUE(Main().Win().TmrSmile().isActive());
+    EXPECT_TRUE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
 
 namespace kelmora::program_tests {
 
@@ -27,12 +27,12 @@ void ClickButton(QWidget& window, const char* name) {
 }
 
 void ProgramTest::StartUp() {
-    program->StartUpStepDone = [this](int step) {
+    const auto ok = QObject::connect(program.get(), &Program::startUpStepDone, [this](int step) {
         if (step != 5) return;
         QTimer::singleShot(0, &Start(), [this] { QTest::mouseClick(StartOk(), Qt::LeftButton); });
-    };
+    });
     ASSERT_TRUE(program->StartUp());
-    program->StartUpStepDone = nullptr;
+    QObject::disconnect(ok);
 }
 
 QAction* ProgramTest::Item(const char* name) {
@@ -56,12 +56,12 @@ bool ProgramTest::MenusEnabled() {
 }
 
 void ProgramTest::ClickPanel(int index) {
-    QTest::mouseClick(Main().StatusBar1(), Qt::LeftButton, {},
-                      Main().StatusBar1()->PanelRect(index).center());
+    QTest::mouseClick(FrmMainTestAccess::StatusBar1(Main()), Qt::LeftButton, {},
+                      FrmMainTestAccess::StatusBar1(Main())->PanelRect(index).center());
 }
 
 void ProgramTest::ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button) {
-    FrmOptions* dialog = program->Options();
+    FrmOptions* dialog = ProgramTestAccess::Options(*program);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Item("MnuOptions")->isEnabled());
     bool acted = false;

@@ -10,11 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "frm_main.h"
-#include "frm_options.h"
-#include "frm_start.h"
 #include "help_test_support.h"
-#include "program.h"
+#include "tests/ui/test_access.h"
+#include "ui/program.h"
+#include "ui/windows/frm_main.h"
+#include "ui/windows/frm_options.h"
+#include "ui/windows/frm_start.h"
 
 namespace kelmora::program_tests {
 
@@ -42,8 +43,8 @@ class ProgramTest : public ::testing::Test {
     // Picks a value of one of the options dialog's lists with a click on its item.
     static void ClickValue(FrmOptions& dialog, const char* list, int value);
 
-    FrmMain& Main() { return program->Main(); }
-    FrmStart& Start() { return program->Start(); }
+    FrmMain& Main() { return ProgramTestAccess::Main(*program); }
+    FrmStart& Start() { return ProgramTestAccess::Start(*program); }
     QPushButton* StartOk();
 
     RecordingHelpSink help;

@@ -7,7 +7,7 @@
 #include <csignal>
 #include <memory>
 
-#include "termination_signals.h"
+#include "ui/platform/termination_signals.h"
 
 namespace kelmora {
 namespace {

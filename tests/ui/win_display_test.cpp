@@ -5,10 +5,10 @@
 #include <QTimer>
 #include <vector>
 
-#include "board_geometry.h"
-#include "picture_surface.h"
 #include "scripted_random.h"
-#include "win_display.h"
+#include "ui/board/board_geometry.h"
+#include "ui/board/win_display.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {

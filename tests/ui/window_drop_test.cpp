@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "picture_surface.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -31,9 +31,10 @@ class LandingChecks : public ::testing::Test {
     // included, looks as the game state says.
     void CheckLanding() {
         ++landings;
-        EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite))
+        EXPECT_TRUE(AllOneColour(FrmMainTestAccess::View(window).PicTop()->Image(), kWhite))
             << "band after landing " << landings;
-        EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)))
+        EXPECT_TRUE(SameImage(VisibleBoard(window),
+                              ExpectedBoard(FrmMainTestAccess::State(window), settings)))
             << "board after landing " << landings;
     }
 
@@ -49,13 +50,14 @@ TEST_P(DropAnimation, EveryRowOfAColumnShowsExactlyItsPieces) {
     const auto [speed, rows] = GetParam();
     ActivateWithBoardSize(window, rows, 8);
     settings.AniSpeed = static_cast<Int16>(speed);
-    window.Flow().StarterChosen(StartPanel::Human);
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
 
     // The human keeps dropping into column 5; the computer answers wherever it likes, also there.
     constexpr int kColumn = 5;
-    while (!IsColumnFull(window.State(), settings, kColumn)) {
-        ASSERT_TRUE(window.View().PicTop()->InputEnabled()) << "the human cannot move";
-        window.Flow().PointerPressed(ColumnMiddle(kColumn));
+    while (!IsColumnFull(FrmMainTestAccess::State(window), settings, kColumn)) {
+        ASSERT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled())
+            << "the human cannot move";
+        FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(kColumn));
         TickUntilStill(window);
     }
     EXPECT_GE(landings, rows);
@@ -105,17 +107,18 @@ TEST_P(SpeedChange, TopSpeedInMidDropLandsAtOnceAndLeavesNoTrace) {
         SCOPED_TRACE(::testing::Message() << "speed changed at y " << y);
         newGame->trigger();
         low->trigger();
-        window.Flow().StarterChosen(StartPanel::Human);
-        window.Flow().PointerPressed(ColumnMiddle(2));
+        FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
+        FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(2));
         landings = 0;
-        while (window.Flow().DropY() < y) window.TmrBounceTimer();  // one pixel a tick
-        ASSERT_EQ(window.Flow().DropY(), y);
+        while (GameFlowTestAccess::DropY(FrmMainTestAccess::Flow(window)) < y)
+            window.TmrBounceTimer();  // one pixel a tick
+        ASSERT_EQ(GameFlowTestAccess::DropY(FrmMainTestAccess::Flow(window)), y);
         ASSERT_EQ(landings, 0);
 
         extreme->trigger();
         window.TmrBounceTimer();
         ASSERT_EQ(landings, 1);
-        EXPECT_EQ(window.State().Board[2][0], kHuman);
+        EXPECT_EQ(FrmMainTestAccess::State(window).Board[2][0], kHuman);
         if (HasFailure()) return;
     }
 }

@@ -9,8 +9,8 @@
 #include <numeric>
 #include <string>
 
-#include "picture_surface.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -22,19 +22,19 @@ class WindowEvents : public ::testing::Test {
 
     void SendToBand(QEvent::Type type, double x, Qt::MouseButton button = Qt::NoButton) {
         const QPointF at(x, 20);
-        QMouseEvent event(type, at, window.View().PicTop()->mapToGlobal(at), button,
-                          type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button),
-                          Qt::NoModifier);
-        QApplication::sendEvent(window.View().PicTop(), &event);
+        QMouseEvent event(
+            type, at, FrmMainTestAccess::View(window).PicTop()->mapToGlobal(at), button,
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+        QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &event);
     }
 
     void ClickPanel(int index) {
-        QTest::mouseClick(window.StatusBar1(), Qt::LeftButton, {},
-                          window.StatusBar1()->PanelRect(index).center());
+        QTest::mouseClick(FrmMainTestAccess::StatusBar1(window), Qt::LeftButton, {},
+                          FrmMainTestAccess::StatusBar1(window)->PanelRect(index).center());
     }
 
     int PiecesOnBoard() {
-        const auto& heights = window.State().ColHeight;
+        const auto& heights = FrmMainTestAccess::State(window).ColHeight;
         return std::accumulate(heights.begin(), heights.end(), 0);
     }
 
@@ -48,15 +48,15 @@ class WindowEvents : public ::testing::Test {
 };
 
 TEST_F(WindowEvents, BandIgnoresThePointerUntilTheHumanIsToMove) {
-    window.State().CurCol = 6;
+    FrmMainTestAccess::State(window).CurCol = 6;
     SendToBand(QEvent::MouseMove, ColumnMiddle(2));
     SendToBand(QEvent::MouseButtonPress, ColumnMiddle(2), Qt::LeftButton);
-    EXPECT_EQ(window.State().CurCol, 6);
+    EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 6);
     EXPECT_EQ(PiecesOnBoard(), 0);
 
     ClickPanel(1);
     SendToBand(QEvent::MouseMove, ColumnMiddle(2));
-    EXPECT_EQ(window.State().CurCol, 2);
+    EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 2);
 }
 
 class PressButton : public WindowEvents, public ::testing::WithParamInterface<Qt::MouseButton> {};
@@ -64,13 +64,13 @@ class PressButton : public WindowEvents, public ::testing::WithParamInterface<Qt
 TEST_P(PressButton, AnyButtonStartsADropAndTheFallingPieceTakesNoInput) {
     ClickPanel(1);
     SendToBand(QEvent::MouseButtonPress, ColumnMiddle(4), GetParam());
-    EXPECT_EQ(window.State().Board[4][0], kHuman);
-    EXPECT_TRUE(window.TmrBounce().isActive());
-    EXPECT_FALSE(window.View().PicTop()->InputEnabled());
+    EXPECT_EQ(FrmMainTestAccess::State(window).Board[4][0], kHuman);
+    EXPECT_TRUE(FrmMainTestAccess::TmrBounce(window).isActive());
+    EXPECT_FALSE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
 
     SendToBand(QEvent::MouseMove, ColumnMiddle(1));
     SendToBand(QEvent::MouseButtonPress, ColumnMiddle(1), GetParam());
-    EXPECT_EQ(window.State().CurCol, 4);
+    EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 4);
     EXPECT_EQ(PiecesOnBoard(), 1);
 }
 
@@ -84,26 +84,26 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressButton,
 
 TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
     ClickPanel(2);
-    EXPECT_EQ(window.State().Player, kComputer);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Player, kComputer);
     EXPECT_EQ(PiecesOnBoard(), 1);  // StarterChosen ran once: one drop started
-    EXPECT_FALSE(window.StatusBar1()->isEnabled());
-    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
-    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+    EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(1), PanelBevel::Raised);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(2), PanelBevel::Inset);
     EXPECT_FALSE(OptionsEnabled());
 
     ClickPanel(2);
     ClickPanel(1);
-    EXPECT_EQ(window.State().Player, kComputer);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Player, kComputer);
     EXPECT_EQ(PiecesOnBoard(), 1);
 }
 
 TEST_F(WindowEvents, HumanPanelGivesTheHumanTheBandWithTheMarkerOverColumnZero) {
     ClickPanel(1);
-    EXPECT_EQ(window.State().Player, kHuman);
-    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
-    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
-    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Raised);
-    EXPECT_EQ(window.View().PicTop()->Image().pixel(17, 23) | 0xff000000u, kBlue);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Player, kHuman);
+    EXPECT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(1), PanelBevel::Inset);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(2), PanelBevel::Raised);
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicTop()->Image().pixel(17, 23) | 0xff000000u, kBlue);
 }
 
 // The offscreen platform keeps the state that showMinimized and showNormal set, and the window
@@ -118,29 +118,32 @@ TEST_F(WindowEvents, MinimizingPausesTheDropAndRestoringResumesItWithTheDrawings
     window.showMinimized();
     ASSERT_TRUE(window.isMinimized());
     window.TmrBounceTimer();  // this tick finds the window minimized: it draws, then pauses
-    EXPECT_FALSE(window.TmrBounce().isActive());
-    EXPECT_TRUE(window.Flow().MinimizedPause());
-    const QImage band = window.View().PicTop()->Image();
-    const QImage board = window.View().PicVeld()->Image();
+    EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
+    EXPECT_TRUE(GameFlowTestAccess::MinimizedPause(FrmMainTestAccess::Flow(window)));
+    const QImage band = FrmMainTestAccess::View(window).PicTop()->Image();
+    const QImage board = FrmMainTestAccess::View(window).PicVeld()->Image();
 
     window.showNormal();
     ASSERT_FALSE(window.isMinimized());
-    EXPECT_TRUE(window.TmrBounce().isActive());  // WindowRestored started the timer again
-    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), band));
-    EXPECT_TRUE(SameImage(window.View().PicVeld()->Image(), board));
+    EXPECT_TRUE(
+        FrmMainTestAccess::TmrBounce(window).isActive());  // WindowRestored started the timer again
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(window).PicTop()->Image(), band));
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(window).PicVeld()->Image(), board));
     // The surfaces repaint from their persistent images.
-    EXPECT_TRUE(SameImage(window.View()
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(window)
                               .PicVeld()
                               ->grab()
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32)
                               .copy(0, 40, 288, 216),
                           board.copy(0, 40, 288, 216)));
-    EXPECT_TRUE(SameImage(
-        window.View().PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32), band));
+    EXPECT_TRUE(
+        SameImage(FrmMainTestAccess::View(window).PicTop()->grab().toImage().convertToFormat(
+                      QImage::Format_RGB32),
+                  band));
 
     TickUntilStill(window);
-    EXPECT_EQ(window.State().Board[3][0], kHuman);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Board[3][0], kHuman);
 }
 
 class WindowActivation : public WindowEvents {
@@ -175,9 +178,9 @@ class WindowActivation : public WindowEvents {
 
 TEST_F(WindowActivation, UnchangedBoardSizeKeepsTheGameGoing) {
     ReturnFromAnotherWindow();
-    EXPECT_FALSE(window.StatusBar1()->isEnabled());
-    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
-    EXPECT_EQ(window.View().PicVeld()->size(), QSize(288, 256));
+    EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
+    EXPECT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->size(), QSize(288, 256));
 }
 
 TEST_F(WindowActivation, SmallerBoardShrinksTheSurfacesAndStartsANewGame) {
@@ -185,17 +188,18 @@ TEST_F(WindowActivation, SmallerBoardShrinksTheSurfacesAndStartsANewGame) {
     settings.Columns = 4;
     ReturnFromAnotherWindow();
 
-    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 144, 40));
-    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 144, 220));
-    EXPECT_TRUE(window.View().PicVeld()->isVisible());
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicTop()->geometry(), QRect(0, 0, 144, 40));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->geometry(), QRect(0, 0, 144, 220));
+    EXPECT_TRUE(FrmMainTestAccess::View(window).PicVeld()->isVisible());
     // A new game: waiting for the starter, the empty 4 x 5 board.
-    EXPECT_TRUE(window.StatusBar1()->isEnabled());
-    EXPECT_FALSE(window.View().PicTop()->InputEnabled());
+    EXPECT_TRUE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
+    EXPECT_FALSE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
     EXPECT_TRUE(OptionsEnabled());
-    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
+    EXPECT_TRUE(
+        SameImage(VisibleBoard(window), ExpectedBoard(FrmMainTestAccess::State(window), settings)));
     // The client area keeps its design size; the rest shows the back colour.
     EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
-    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->geometry(), QRect(0, 256, 288, 19));
     EXPECT_EQ(ClientColourAt(200, 100), QColor(128, 0, 0));
     EXPECT_EQ(ClientColourAt(50, 240), QColor(128, 0, 0));
 }
@@ -205,10 +209,10 @@ TEST_F(WindowActivation, LargerBoardMakesTheWindowGrowWithIt) {
     settings.Columns = 10;
     ReturnFromAnotherWindow();
 
-    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 360, 40));
-    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 360, 400));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicTop()->geometry(), QRect(0, 0, 360, 40));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->geometry(), QRect(0, 0, 360, 400));
     EXPECT_EQ(window.centralWidget()->size(), QSize(360, 419));
-    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 400, 360, 19));
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->geometry(), QRect(0, 400, 360, 19));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.size(), window.minimumSize());
     // The bottom right hole is shown.
@@ -219,7 +223,7 @@ TEST_F(WindowActivation, LargerBoardMakesTheWindowGrowWithIt) {
     settings.Columns = 8;
     ReturnFromAnotherWindow();
     EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
-    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->geometry(), QRect(0, 256, 288, 19));
 }
 
 }  // namespace

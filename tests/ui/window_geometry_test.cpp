@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <string>
 
-#include "picture_surface.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -34,24 +34,25 @@ class WindowGeometry : public ::testing::Test {
 };
 
 TEST_F(WindowGeometry, DefaultBoardFillsTheDesignClientArea) {
-    EXPECT_EQ(window.View().PicTop()->geometry(), QRect(0, 0, 288, 40));
-    EXPECT_EQ(window.View().PicVeld()->geometry(), QRect(0, 0, 288, 256));
-    EXPECT_EQ(window.StatusBar1()->geometry(), QRect(0, 256, 288, 19));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicTop()->geometry(), QRect(0, 0, 288, 40));
+    EXPECT_EQ(FrmMainTestAccess::View(window).PicVeld()->geometry(), QRect(0, 0, 288, 256));
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->geometry(), QRect(0, 256, 288, 19));
     EXPECT_EQ(window.centralWidget()->size(), QSize(288, 275));
     // The band lies over the board surface's top rows.
-    EXPECT_EQ(window.centralWidget()->childAt(100, 20), window.View().PicTop());
-    EXPECT_EQ(window.centralWidget()->childAt(100, 60), window.View().PicVeld());
+    EXPECT_EQ(window.centralWidget()->childAt(100, 20), FrmMainTestAccess::View(window).PicTop());
+    EXPECT_EQ(window.centralWidget()->childAt(100, 60), FrmMainTestAccess::View(window).PicVeld());
     // Fixed size.
     window.adjustSize();
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
-    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
-    EXPECT_TRUE(AllOneColour(window.View().PicTop()->Image(), kWhite));
+    EXPECT_TRUE(
+        SameImage(VisibleBoard(window), ExpectedBoard(FrmMainTestAccess::State(window), settings)));
+    EXPECT_TRUE(AllOneColour(FrmMainTestAccess::View(window).PicTop()->Image(), kWhite));
 }
 
 TEST_F(WindowGeometry, CornerHolesLieFivePixelsIntoTheirCells) {
     const QImage hole = DiscSquare(kWhite, kGreen);
-    const QImage& board = window.View().PicVeld()->Image();
+    const QImage& board = FrmMainTestAccess::View(window).PicVeld()->Image();
     EXPECT_TRUE(SameImage(board.copy(5, 225, 25, 25), hole));   // cell (0, 0)
     EXPECT_TRUE(SameImage(board.copy(257, 45, 25, 25), hole));  // cell (7, 5)
     EXPECT_TRUE(AllOneColour(board, kGreen, QRect(0, 220, 5, 36)));
@@ -59,11 +60,13 @@ TEST_F(WindowGeometry, CornerHolesLieFivePixelsIntoTheirCells) {
 }
 
 TEST_F(WindowGeometry, MarkerOverColumnThreeCoversItsDiscSpan) {
-    window.Flow().StarterChosen(StartPanel::Human);
-    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarker(0, kBlue)));
-    window.Flow().PointerMoved(ColumnMiddle(3));
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
+    EXPECT_TRUE(
+        SameImage(FrmMainTestAccess::View(window).PicTop()->Image(), BandWithMarker(0, kBlue)));
+    FrmMainTestAccess::Flow(window).PointerMoved(ColumnMiddle(3));
     // Disc at x 113..137, y 11..35.
-    EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarker(3, kBlue)));
+    EXPECT_TRUE(
+        SameImage(FrmMainTestAccess::View(window).PicTop()->Image(), BandWithMarker(3, kBlue)));
 }
 
 struct PointerCase {
@@ -74,14 +77,14 @@ struct PointerCase {
 class PointerColumn : public WindowGeometry, public ::testing::WithParamInterface<PointerCase> {};
 
 TEST_P(PointerColumn, PointerOverTheBandChoosesTheColumnUnderIt) {
-    window.Flow().StarterChosen(StartPanel::Human);
-    window.Flow().PointerMoved(ColumnMiddle(4));
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
+    FrmMainTestAccess::Flow(window).PointerMoved(ColumnMiddle(4));
     QMouseEvent move(QEvent::MouseMove, QPointF(GetParam().x, 20), QPointF(GetParam().x, 20),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window.View().PicTop(), &move);
-    EXPECT_EQ(window.State().CurCol, GetParam().column);
-    EXPECT_TRUE(
-        SameImage(window.View().PicTop()->Image(), BandWithMarker(GetParam().column, kBlue)));
+    QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &move);
+    EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, GetParam().column);
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(window).PicTop()->Image(),
+                          BandWithMarker(GetParam().column, kBlue)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PointerColumn,

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "picture_surface.h"
 #include "scripted_random.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -36,13 +36,14 @@ void Key(FrmMain& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 bool HasRoom(FrmMain& window, int col) {
-    return !IsColumnFull(window.State(), window.GameSettings(), col);
+    return !IsColumnFull(FrmMainTestAccess::State(window), FrmMainTestAccess::GameSettings(window),
+                         col);
 }
 
 // Moves the marker to col with the keys a player would use: Home or End when col is the first or
 // last column with room, otherwise Left or Right until the marker stands there.
 void MoveMarkerByKeys(FrmMain& window, int col) {
-    const int columns = window.GameSettings().Columns;
+    const int columns = FrmMainTestAccess::GameSettings(window).Columns;
     int first = 0;
     while (!HasRoom(window, first)) ++first;
     int last = columns - 1;
@@ -52,10 +53,12 @@ void MoveMarkerByKeys(FrmMain& window, int col) {
     } else if (col == last) {
         Key(window, Qt::Key_End);
     }
-    for (int guard = 0; window.State().MarkerCol != col && guard < columns; ++guard) {
-        Key(window, window.State().MarkerCol < col ? Qt::Key_Right : Qt::Key_Left);
+    for (int guard = 0; FrmMainTestAccess::State(window).MarkerCol != col && guard < columns;
+         ++guard) {
+        Key(window,
+            FrmMainTestAccess::State(window).MarkerCol < col ? Qt::Key_Right : Qt::Key_Left);
     }
-    ASSERT_EQ(window.State().MarkerCol, col);
+    ASSERT_EQ(FrmMainTestAccess::State(window).MarkerCol, col);
 }
 
 // The four drop keys, taken in turn.
@@ -78,14 +81,14 @@ void DropByKey(FrmMain& window, int move) {
 void SendToBand(FrmMain& window, QEvent::Type type, double x) {
     const QPointF at(x, 20);
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, window.View().PicTop()->mapToGlobal(at), button, button,
-                      Qt::NoModifier);
-    QApplication::sendEvent(window.View().PicTop(), &event);
+    QMouseEvent event(type, at, FrmMainTestAccess::View(window).PicTop()->mapToGlobal(at), button,
+                      button, Qt::NoModifier);
+    QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &event);
 }
 
 void ClickPanel(FrmMain& window, int index) {
-    QTest::mouseClick(window.StatusBar1(), Qt::LeftButton, {},
-                      window.StatusBar1()->PanelRect(index).center());
+    QTest::mouseClick(FrmMainTestAccess::StatusBar1(window), Qt::LeftButton, {},
+                      FrmMainTestAccess::StatusBar1(window)->PanelRect(index).center());
 }
 
 enum class Ending { HumanWon, ComputerWon, BoardFull };
@@ -154,10 +157,10 @@ class KeyboardGame : public ::testing::TestWithParam<KeyGame> {
         int move = 0;
         for (int col : game.humanMoves) {
             SCOPED_TRACE(::testing::Message() << "move " << move << " into column " << col);
-            ASSERT_TRUE(window.View().PicTop()->InputEnabled());
+            ASSERT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
             MoveMarkerByKeys(window, col);
             DropByKey(window, move++);
-            ASSERT_EQ(window.State().CurCol, col);
+            ASSERT_EQ(FrmMainTestAccess::State(window).CurCol, col);
             TickUntilStill(window);
         }
     }
@@ -174,13 +177,14 @@ class KeyboardGame : public ::testing::TestWithParam<KeyGame> {
     }
 
     static void ExpectEnding(FrmMain& window, Ending ending) {
-        const GameState& state = window.State();
-        const Settings& settings = window.GameSettings();
+        const GameState& state = FrmMainTestAccess::State(window);
+        const Settings& settings = FrmMainTestAccess::GameSettings(window);
         // Game over: only the menus respond.
-        EXPECT_FALSE(window.View().PicTop()->InputEnabled());
-        EXPECT_FALSE(window.StatusBar1()->isEnabled());
-        EXPECT_FALSE(window.TmrBounce().isActive());
-        EXPECT_EQ(window.Win().TmrSmile().isActive(), ending == Ending::ComputerWon);
+        EXPECT_FALSE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
+        EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
+        EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
+        EXPECT_EQ(FrmMainTestAccess::Win(window).TmrSmile().isActive(),
+                  ending == Ending::ComputerWon);
         if (ending == Ending::BoardFull) {
             EXPECT_EQ(state.WinCount, 0);
             for (int c = 0; c < settings.Columns; ++c) EXPECT_EQ(state.ColHeight[c], settings.Rows);
@@ -203,16 +207,16 @@ TEST_P(KeyboardGame, EndsExactlyAsTheSameGameWithTheMouse) {
     PlayByMouse(byMouse.window);
 
     ExpectEnding(byKeys.window, GetParam().ending);
-    const GameState& keys = byKeys.window.State();
-    const GameState& mouse = byMouse.window.State();
+    const GameState& keys = FrmMainTestAccess::State(byKeys.window);
+    const GameState& mouse = FrmMainTestAccess::State(byMouse.window);
     EXPECT_EQ(keys.Board, mouse.Board);
     EXPECT_EQ(keys.ColHeight, mouse.ColHeight);
     EXPECT_EQ(keys.WinCount, mouse.WinCount);
     EXPECT_EQ(keys.WinCells, mouse.WinCells);
-    EXPECT_TRUE(SameImage(byKeys.window.View().PicVeld()->Image(),
-                          byMouse.window.View().PicVeld()->Image()));
-    EXPECT_TRUE(
-        SameImage(byKeys.window.View().PicTop()->Image(), byMouse.window.View().PicTop()->Image()));
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(byKeys.window).PicVeld()->Image(),
+                          FrmMainTestAccess::View(byMouse.window).PicVeld()->Image()));
+    EXPECT_TRUE(SameImage(FrmMainTestAccess::View(byKeys.window).PicTop()->Image(),
+                          FrmMainTestAccess::View(byMouse.window).PicTop()->Image()));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowKeys, KeyboardGame, ::testing::ValuesIn(kKeyGames),
@@ -230,20 +234,22 @@ class BandKeys : public ::testing::Test {
     }
 
     void Place(int col, Int16 piece) {
-        GameState& state = window.State();
+        GameState& state = FrmMainTestAccess::State(window);
         const Int16 row = state.ColHeight[col];
         state.Board[col][row] = piece;
         state.ColHeight[col] = static_cast<Int16>(row + 1);
-        window.View().DrawDropStep({piece, static_cast<Int16>(col),
-                                    static_cast<Int16>(col * 36 + 5),
-                                    static_cast<Int16>((6 - row) * 36 + 5), DropMotion::Jump, row});
+        FrmMainTestAccess::View(window).DrawDropStep(
+            {piece, static_cast<Int16>(col), static_cast<Int16>(col * 36 + 5),
+             static_cast<Int16>((6 - row) * 36 + 5), DropMotion::Jump, row, true});
     }
 
     // The band with nothing but the human's marker over col.
     QImage BandWithMarkerOver(int col) {
         QImage band(288, 40, QImage::Format_RGB32);
         band.fill(kWhite);
-        const QImage& piece = window.View().Pictures().Symbol[kHuman].DesignImage();
+        const QImage& piece = BoardViewTestAccess::Pictures(FrmMainTestAccess::View(window))
+                                  .Symbol[kHuman]
+                                  .DesignImage();
         for (int y = 0; y < piece.height(); ++y) {
             for (int x = 0; x < piece.width(); ++x) {
                 band.setPixel(col * 36 + 5 + x, 8 + y, piece.pixel(x, y));
@@ -253,9 +259,10 @@ class BandKeys : public ::testing::Test {
     }
 
     void ExpectMarkerOver(int col) {
-        EXPECT_EQ(window.State().MarkerCol, col);
-        EXPECT_EQ(window.State().CurCol, col);
-        EXPECT_TRUE(SameImage(window.View().PicTop()->Image(), BandWithMarkerOver(col)));
+        EXPECT_EQ(FrmMainTestAccess::State(window).MarkerCol, col);
+        EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, col);
+        EXPECT_TRUE(
+            SameImage(FrmMainTestAccess::View(window).PicTop()->Image(), BandWithMarkerOver(col)));
     }
 
     Table table;
@@ -299,11 +306,11 @@ TEST_F(BandKeys, ThePointerAndTheKeysMoveTheSameMarker) {
     ExpectMarkerOver(4);
     // Over a full column the pointer leaves the marker where it is; the keys go on from there.
     SendToBand(window, QEvent::MouseMove, ColumnMiddle(7));
-    EXPECT_EQ(window.State().MarkerCol, 4);
+    EXPECT_EQ(FrmMainTestAccess::State(window).MarkerCol, 4);
     Key(window, Qt::Key_Space);
-    EXPECT_EQ(window.State().CurCol, 4);
-    EXPECT_EQ(window.State().Board[4][0], kHuman);
-    EXPECT_TRUE(window.TmrBounce().isActive());
+    EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 4);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Board[4][0], kHuman);
+    EXPECT_TRUE(FrmMainTestAccess::TmrBounce(window).isActive());
 }
 
 TEST_F(BandKeys, HeldKeysMoveTheMarkerButNeverDropAgain) {
@@ -315,8 +322,8 @@ TEST_F(BandKeys, HeldKeysMoveTheMarkerButNeverDropAgain) {
     QKeyEvent repeatDrop(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
                          true);
     QApplication::sendEvent(&window, &repeatDrop);
-    EXPECT_EQ(window.State().Board[4][0], kEmpty);
-    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
+    EXPECT_EQ(FrmMainTestAccess::State(window).Board[4][0], kEmpty);
+    EXPECT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
 }
 
 TEST_F(BandKeys, KeysWithCtrlOrAltAreNotGameKeys) {
@@ -324,7 +331,7 @@ TEST_F(BandKeys, KeysWithCtrlOrAltAreNotGameKeys) {
     Key(window, Qt::Key_Right, Qt::AltModifier);
     ExpectMarkerOver(0);
     Key(window, Qt::Key_Space, Qt::ControlModifier);
-    EXPECT_EQ(window.State().ColHeight[0], 0);
+    EXPECT_EQ(FrmMainTestAccess::State(window).ColHeight[0], 0);
 }
 
 // ---- Keys while their input is off --------------------------------------------------------------
@@ -345,16 +352,16 @@ void PrintTo(const OffKey& key, std::ostream* os) {
 // Everything a key could change.
 struct Snapshot {
     explicit Snapshot(FrmMain& w)
-        : state(w.State()),
-          band(w.View().PicTop()->Image()),
-          board(w.View().PicVeld()->Image()),
-          bandInput(w.View().PicTop()->InputEnabled()),
-          panels(w.StatusBar1()->isEnabled()),
-          human(w.StatusBar1()->Panel(1).Bevel),
-          computer(w.StatusBar1()->Panel(2).Bevel),
+        : state(FrmMainTestAccess::State(w)),
+          band(FrmMainTestAccess::View(w).PicTop()->Image()),
+          board(FrmMainTestAccess::View(w).PicVeld()->Image()),
+          bandInput(FrmMainTestAccess::View(w).PicTop()->InputEnabled()),
+          panels(FrmMainTestAccess::StatusBar1(w)->isEnabled()),
+          human(FrmMainTestAccess::StatusBar1(w)->Bevel(1)),
+          computer(FrmMainTestAccess::StatusBar1(w)->Bevel(2)),
           options(w.findChild<QAction*>(QStringLiteral("MnuOptions"))->isEnabled()),
-          dropping(w.TmrBounce().isActive()),
-          dropY(w.Flow().DropY()) {}
+          dropping(FrmMainTestAccess::TmrBounce(w).isActive()),
+          dropY(GameFlowTestAccess::DropY(FrmMainTestAccess::Flow(w))) {}
 
     void ExpectSame(const Snapshot& o) const {
         EXPECT_EQ(state.Board, o.state.Board);
@@ -431,7 +438,7 @@ class KeyWhileItsInputIsOff : public ::testing::TestWithParam<OffKey> {
                 // other column would draw it there.
                 ClickPanel(window, 1);
                 SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
-                window.Flow().NewGame();
+                FrmMainTestAccess::Flow(window).NewGame();
                 break;
             case Situation::HumanToMove:
                 ClickPanel(window, 1);
@@ -448,7 +455,7 @@ class KeyWhileItsInputIsOff : public ::testing::TestWithParam<OffKey> {
                     SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(0));
                     TickUntilStill(window);
                 }
-                ASSERT_TRUE(window.Win().TmrSmile().isActive());
+                ASSERT_TRUE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
                 break;
         }
     }
@@ -474,11 +481,11 @@ class PanelKeys : public ::testing::Test {
 
 TEST_F(PanelKeys, HChoosesTheHumanAsAClickOnItsPanelWould) {
     Key(window, Qt::Key_H);
-    EXPECT_EQ(window.State().Player, kHuman);
-    EXPECT_TRUE(window.View().PicTop()->InputEnabled());
-    EXPECT_FALSE(window.StatusBar1()->isEnabled());
-    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Inset);
-    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Raised);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Player, kHuman);
+    EXPECT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
+    EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(1), PanelBevel::Inset);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(2), PanelBevel::Raised);
 }
 
 // The click path knows a panel by its text: with the panels' texts changed by the settings the
@@ -489,10 +496,10 @@ TEST_F(PanelKeys, ShiftCChoosesTheComputerWhateverThePanelsRead) {
     window.ShowSettingsInTexts();
     table.random.Queue({0.5});
     Key(window, Qt::Key_C, Qt::ShiftModifier);
-    EXPECT_EQ(window.State().Player, kComputer);
-    EXPECT_TRUE(window.TmrBounce().isActive());
-    EXPECT_EQ(window.StatusBar1()->Panel(1).Bevel, PanelBevel::Raised);
-    EXPECT_EQ(window.StatusBar1()->Panel(2).Bevel, PanelBevel::Inset);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Player, kComputer);
+    EXPECT_TRUE(FrmMainTestAccess::TmrBounce(window).isActive());
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(1), PanelBevel::Raised);
+    EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(2), PanelBevel::Inset);
 }
 
 TEST_F(PanelKeys, EachPanelsToolTipNamesItsKey) {
@@ -501,9 +508,10 @@ TEST_F(PanelKeys, EachPanelsToolTipNamesItsKey) {
     const char* const tips[] = {"Click or press H to begin yourself",
                                 "Click or press C to let the computer begin"};
     for (int i = 1; i <= 2; ++i) {
-        const QPoint at = window.StatusBar1()->PanelRect(i).center();
-        QHelpEvent help(QEvent::ToolTip, at, window.StatusBar1()->mapToGlobal(at));
-        QApplication::sendEvent(window.StatusBar1(), &help);
+        const QPoint at = FrmMainTestAccess::StatusBar1(window)->PanelRect(i).center();
+        QHelpEvent help(QEvent::ToolTip, at,
+                        FrmMainTestAccess::StatusBar1(window)->mapToGlobal(at));
+        QApplication::sendEvent(FrmMainTestAccess::StatusBar1(window), &help);
         EXPECT_TRUE(QToolTip::isVisible());
         EXPECT_EQ(QToolTip::text().toStdString(), tips[i - 1]);
     }
@@ -533,22 +541,22 @@ class KeyFocus : public ::testing::Test {
 };
 
 TEST_F(KeyFocus, TheBandHoldsTheFocusWithoutDrawingAFocusFrame) {
-    EXPECT_EQ(QApplication::focusWidget(), window.View().PicTop());
+    EXPECT_EQ(QApplication::focusWidget(), FrmMainTestAccess::View(window).PicTop());
     TypeKey(Qt::Key_H);
     TypeKey(Qt::Key_Right);
-    EXPECT_EQ(window.State().MarkerCol, 1);
-    const QImage shown =
-        window.View().PicTop()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(SameImage(shown, window.View().PicTop()->Image()));
+    EXPECT_EQ(FrmMainTestAccess::State(window).MarkerCol, 1);
+    const QImage shown = FrmMainTestAccess::View(window).PicTop()->grab().toImage().convertToFormat(
+        QImage::Format_RGB32);
+    EXPECT_TRUE(SameImage(shown, FrmMainTestAccess::View(window).PicTop()->Image()));
 }
 
 TEST_F(KeyFocus, KeysReachTheGameWhenNoWidgetHasTheFocus) {
-    window.View().PicTop()->clearFocus();
+    FrmMainTestAccess::View(window).PicTop()->clearFocus();
     ASSERT_EQ(QApplication::focusWidget(), nullptr);
     TypeKey(Qt::Key_H);
     TypeKey(Qt::Key_End);
     TypeKey(Qt::Key_Return);
-    EXPECT_EQ(window.State().Board[7][0], kHuman);
+    EXPECT_EQ(FrmMainTestAccess::State(window).Board[7][0], kHuman);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "picture_surface.h"
-#include "status_panels.h"
+#include "ui/board/status_panels.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -112,13 +112,14 @@ TEST_F(WindowMenus, OnlyTheCheckedSpeedItemShowsAMark) {
 }
 
 TEST_F(WindowMenus, NewStartsAgainFromAFallingPiece) {
-    window.Flow().StarterChosen(StartPanel::Computer);
-    ASSERT_TRUE(window.TmrBounce().isActive());
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Computer);
+    ASSERT_TRUE(FrmMainTestAccess::TmrBounce(window).isActive());
     Item("MnuNew")->trigger();
-    EXPECT_FALSE(window.TmrBounce().isActive());
+    EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
-    EXPECT_EQ(window.State().ColHeight, (std::array<Int16, kMaxColumns>{}));
-    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
+    EXPECT_EQ(FrmMainTestAccess::State(window).ColHeight, (std::array<Int16, kMaxColumns>{}));
+    EXPECT_TRUE(
+        SameImage(VisibleBoard(window), ExpectedBoard(FrmMainTestAccess::State(window), settings)));
 }
 
 TEST_F(WindowMenus, ItemsForOtherWindowsAndHelpAreSignalled) {
@@ -156,12 +157,12 @@ TEST_F(WindowMenus, F1AsksForTheContentsOnlyOnceTheHelpMenuIsEnabled) {
 TEST_F(WindowMenus, DesktopKeysForNewAndQuitFollowTheGameMenu) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.Flow().StarterChosen(StartPanel::Human);
+    FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
     QTest::keySequence(&window, QKeySequence::New);
-    EXPECT_FALSE(window.StatusBar1()->isEnabled());  // no new game yet
+    EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());  // no new game yet
     window.EnableMenus();
     QTest::keySequence(&window, QKeySequence::New);
-    EXPECT_TRUE(window.StatusBar1()->isEnabled());
+    EXPECT_TRUE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
     QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);  // Quit on every Linux desktop
     EXPECT_FALSE(window.isVisible());
 }

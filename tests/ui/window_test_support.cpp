@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <algorithm>
 
-#include "picture_surface.h"
+#include "ui/drawing/picture_surface.h"
 
 namespace kelmora::window_tests {
 
@@ -38,7 +38,7 @@ QImage ExpectedBoard(const GameState& state, const Settings& settings) {
 }
 
 QImage VisibleBoard(FrmMain& window) {
-    const QImage& surface = window.View().PicVeld()->Image();
+    const QImage& surface = FrmMainTestAccess::View(window).PicVeld()->Image();
     return surface.copy(0, 40, surface.width(), surface.height() - 40);
 }
 
@@ -61,18 +61,18 @@ QImage VisibleBoard(FrmMain& window) {
 }
 
 void ActivateWithBoardSize(FrmMain& window, int rows, int columns) {
-    window.GameSettings().Rows = static_cast<Int16>(rows);
-    window.GameSettings().Columns = static_cast<Int16>(columns);
+    FrmMainTestAccess::GameSettings(window).Rows = static_cast<Int16>(rows);
+    FrmMainTestAccess::GameSettings(window).Columns = static_cast<Int16>(columns);
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
 }
 
 void TickUntilStill(FrmMain& window) {
     // A drop into a 10-row board takes at most 365 ticks; the computer's reply as many again.
-    for (int guard = 0; window.TmrBounce().isActive() && guard < 2000; ++guard) {
+    for (int guard = 0; FrmMainTestAccess::TmrBounce(window).isActive() && guard < 2000; ++guard) {
         window.TmrBounceTimer();
     }
-    ASSERT_FALSE(window.TmrBounce().isActive()) << "the drop never ended";
+    ASSERT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive()) << "the drop never ended";
 }
 
 }  // namespace kelmora::window_tests

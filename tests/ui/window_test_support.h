@@ -8,9 +8,10 @@
 #include <QRect>
 #include <functional>
 
-#include "board_pixels.h"
-#include "frm_main.h"
+#include "game/board_pixels.h"
 #include "picture_tables.h"
+#include "tests/ui/test_access.h"
+#include "ui/windows/frm_main.h"
 
 namespace kelmora::window_tests {
 
@@ -45,7 +46,7 @@ class LandingProbeWindow : public FrmMain {
   protected:
     void DrawDropStep(const DropStep& step) override {
         FrmMain::DrawDropStep(step);
-        if (step.y == Flow().DropTargetY() && onLanding) onLanding();
+        if (step.landed && onLanding) onLanding();
     }
 };
 
@@ -64,7 +65,8 @@ inline DropStep LandingStep(Int16 player, int col, int row, int rows) {
             static_cast<Int16>(col * kCellSize + kHoleInset),
             static_cast<Int16>((rows - row) * kCellSize + kHoleInset),
             DropMotion::Jump,
-            static_cast<Int16>(row)};
+            static_cast<Int16>(row),
+            true};
 }
 
 // The x of the middle of column c on the band.

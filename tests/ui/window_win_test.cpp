@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 
-#include "board_geometry.h"
-#include "picture_surface.h"
+#include "ui/board/board_geometry.h"
+#include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
@@ -15,23 +15,24 @@ class WindowWin : public ::testing::Test {
   protected:
     void SetUp() override {
         window.Load();
-        window.Flow().StarterChosen(StartPanel::Human);
+        FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
     }
 
     // Puts pieces into a column as if they had been dropped there at the top speed.
     void Place(int column, std::initializer_list<Int16> pieces) {
-        GameState& state = window.State();
+        GameState& state = FrmMainTestAccess::State(window);
         for (Int16 piece : pieces) {
             const int row = state.ColHeight[column];
             state.Board[column][row] = piece;
             state.ColHeight[column] = static_cast<Int16>(row + 1);
-            window.View().DrawDropStep(LandingStep(piece, column, row, settings.Rows));
+            FrmMainTestAccess::View(window).DrawDropStep(
+                LandingStep(piece, column, row, settings.Rows));
         }
     }
 
     // The board as the state says, with the given face over each of the squares.
     QImage BoardWithFaces(const std::vector<QPoint>& squares, const QImage& face) {
-        QImage expected = ExpectedBoard(window.State(), settings);
+        QImage expected = ExpectedBoard(FrmMainTestAccess::State(window), settings);
         for (QPoint at : squares) {
             for (int y = 0; y < 25; ++y) {
                 for (int x = 0; x < 25; ++x) {
@@ -45,7 +46,7 @@ class WindowWin : public ::testing::Test {
     // The computer lines up column 7 from row 2 to row 5 on the default board.
     void LetTheComputerWinInColumnSeven() {
         Place(7, {kHuman, kHuman, kComputer, kComputer, kComputer});
-        window.Flow().PointerPressed(ColumnMiddle(0));
+        FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(0));
         TickUntilStill(window);
     }
 
@@ -59,37 +60,39 @@ TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     Place(0, {kHuman});
     Place(1, {kHuman});
     Place(2, {kHuman});
-    window.Flow().PointerPressed(ColumnMiddle(3));
+    FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(3));
     TickUntilStill(window);
 
     const std::vector<QPoint> bottomRow{{5, 225}, {41, 225}, {77, 225}, {113, 225}};
-    const QImage& face = window.Win().Faces().Smile3.DesignImage();
+    const QImage& face = FrmMainTestAccess::Win(window).Faces().Smile3.DesignImage();
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kBlue);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(bottomRow, face)));
-    EXPECT_FALSE(window.Win().TmrSmile().isActive());
-    EXPECT_FALSE(window.TmrBounce().isActive());
+    EXPECT_FALSE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
+    EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
 }
 
 TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
     LetTheComputerWinInColumnSeven();
 
-    const QImage& face = window.Win().Faces().Smile1.DesignImage();
+    const QImage& face = FrmMainTestAccess::Win(window).Faces().Smile1.DesignImage();
     EXPECT_EQ(face.pixel(12, 3) | 0xff000000u, kRed);
     EXPECT_TRUE(SameImage(VisibleBoard(window), BoardWithFaces(columnSeven, face)));
-    EXPECT_TRUE(window.Win().TmrSmile().isActive());
-    EXPECT_EQ(window.Win().TmrSmile().interval(), 750);
-    EXPECT_FALSE(window.Win().SmileOn());
+    EXPECT_TRUE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
+    EXPECT_EQ(FrmMainTestAccess::Win(window).TmrSmile().interval(), 750);
+    EXPECT_FALSE(FrmMainTestAccess::Win(window).SmileOn());
 }
 
 TEST_F(WindowWin, NewGameEndsTheTeasing) {
     LetTheComputerWinInColumnSeven();
-    for (int tick = 0; tick < 60 && !window.Win().SmileOn(); ++tick) window.Win().TmrSmileTimer();
-    ASSERT_TRUE(window.Win().SmileOn());
+    for (int tick = 0; tick < 60 && !FrmMainTestAccess::Win(window).SmileOn(); ++tick)
+        FrmMainTestAccess::Win(window).TmrSmileTimer();
+    ASSERT_TRUE(FrmMainTestAccess::Win(window).SmileOn());
 
     window.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
-    EXPECT_FALSE(window.Win().SmileOn());
-    EXPECT_FALSE(window.Win().TmrSmile().isActive());
-    EXPECT_TRUE(SameImage(VisibleBoard(window), ExpectedBoard(window.State(), settings)));
+    EXPECT_FALSE(FrmMainTestAccess::Win(window).SmileOn());
+    EXPECT_FALSE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
+    EXPECT_TRUE(
+        SameImage(VisibleBoard(window), ExpectedBoard(FrmMainTestAccess::State(window), settings)));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "design_colours.h"
+#include "ui/drawing/design_colours.h"
 
 namespace kelmora::make_pictures {
 

@@ -1,8 +1,8 @@
 #include "picture_set.h"
 
-#include "design_colours.h"
 #include "icon_board.h"
 #include "shapes.h"
+#include "ui/drawing/design_colours.h"
 
 namespace kelmora::make_pictures {
 

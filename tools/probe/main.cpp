@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "computer_turn.h"
-#include "position_line.h"
+#include "game/computer_turn.h"
+#include "game/position_line.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <cstdio>
 
-#include "program.h"
 #include "scripted_game.h"
+#include "ui/program.h"
 
 namespace {
 

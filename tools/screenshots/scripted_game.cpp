@@ -8,10 +8,11 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "frm_main.h"
-#include "frm_start.h"
-#include "program.h"
-#include "status_panels.h"
+#include "tests/ui/test_access.h"
+#include "ui/board/status_panels.h"
+#include "ui/program.h"
+#include "ui/windows/frm_main.h"
+#include "ui/windows/frm_start.h"
 
 namespace kelmora::screenshots {
 
@@ -50,17 +51,17 @@ bool BandShowsHumansMarker(QWidget& band) {
 ScriptedGame::ScriptedGame(Program& program) : program_(program) {}
 
 bool ScriptedGame::Start() {
-    program_.StartUpStepDone = [this](int step) {
+    const auto ok = QObject::connect(&program_, &Program::startUpStepDone, [this](int step) {
         if (step != 5) return;  // the start box now waits for its OK
-        QTimer::singleShot(0, &program_.Start(), [this] {
-            if (auto* ok = Named<QPushButton>(program_.Start(), "CmdOK"))
-                QTest::mouseClick(ok, Qt::LeftButton);
+        QTimer::singleShot(0, &ProgramTestAccess::Start(program_), [this] {
+            if (auto* button = Named<QPushButton>(ProgramTestAccess::Start(program_), "CmdOK"))
+                QTest::mouseClick(button, Qt::LeftButton);
         });
-    };
+    });
     if (!program_.StartUp()) return Fail("the start-up did not end");
-    program_.StartUpStepDone = nullptr;
+    QObject::disconnect(ok);
 
-    QWidget& main = program_.Main();
+    QWidget& main = ProgramTestAccess::Main(program_);
     auto* extreme = Named<QAction>(main, "MnuAniSpeed4");
     if (extreme == nullptr) return Fail("no menu item MnuAniSpeed4");
     extreme->trigger();  // the pieces land at the first tick
@@ -76,7 +77,7 @@ bool ScriptedGame::Start() {
 }
 
 void ScriptedGame::HoverOver(int column) {
-    QWidget* band = Named<QWidget>(program_.Main(), "PicTop");
+    QWidget* band = Named<QWidget>(ProgramTestAccess::Main(program_), "PicTop");
     const QPoint at(column * kColumnWidth + kColumnWidth / 2, 20);
     QMouseEvent move(QEvent::MouseMove, at, band->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
@@ -84,7 +85,7 @@ void ScriptedGame::HoverOver(int column) {
 }
 
 bool ScriptedGame::Drop(int column, bool lastMove) {
-    QWidget& main = program_.Main();
+    QWidget& main = ProgramTestAccess::Main(program_);
     QWidget* band = Named<QWidget>(main, "PicTop");
     HoverOver(column);
     QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(column * kColumnWidth + 18, 20));
@@ -100,7 +101,7 @@ bool ScriptedGame::Drop(int column, bool lastMove) {
     // (column * 36 + 5, (Rows - row) * 36 + 9) on the board surface.
     QWidget* board = Named<QWidget>(main, "PicVeld");
     if (board == nullptr) return Fail("no board surface PicVeld");
-    const int rows = program_.GameSettings().Rows;
+    const int rows = ProgramTestAccess::GameSettings(program_).Rows;
     const auto faceInColumn = [board, column, rows] {
         const QImage image = Pixels(*board);
         const int left = column * kColumnWidth + 5;
@@ -117,7 +118,7 @@ bool ScriptedGame::Drop(int column, bool lastMove) {
 }
 
 QImage ScriptedGame::Grab() const {
-    return Pixels(program_.Main());
+    return Pixels(ProgramTestAccess::Main(program_));
 }
 
 }  // namespace kelmora::screenshots

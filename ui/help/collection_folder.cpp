@@ -1,4 +1,4 @@
-#include "collection_folder.h"
+#include "ui/help/collection_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

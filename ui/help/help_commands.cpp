@@ -1,4 +1,4 @@
-#include "help_commands.h"
+#include "ui/help/help_commands.h"
 
 namespace kelmora {
 

@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "help_requester.h"
+#include "ui/help/help_requester.h"
 
 namespace kelmora {
 

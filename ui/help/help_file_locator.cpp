@@ -1,4 +1,4 @@
-#include "help_file_locator.h"
+#include "ui/help/help_file_locator.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "help_page_browser.h"
+#include "ui/help/help_page_browser.h"
 
 #include <QDesktopServices>
 #include <QHelpEngineCore>

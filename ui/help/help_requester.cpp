@@ -1,4 +1,4 @@
-#include "help_requester.h"
+#include "ui/help/help_requester.h"
 
 namespace kelmora {
 

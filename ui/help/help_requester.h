@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "help_request.h"
+#include "ui/help/help_request.h"
 
 namespace kelmora {
 

@@ -1,4 +1,4 @@
-#include "help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
@@ -13,8 +13,8 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "collection_folder.h"
-#include "help_page_browser.h"
+#include "ui/help/collection_folder.h"
+#include "ui/help/help_page_browser.h"
 
 namespace kelmora {
 

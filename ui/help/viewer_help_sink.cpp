@@ -1,9 +1,9 @@
-#include "viewer_help_sink.h"
+#include "ui/help/viewer_help_sink.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "help_viewer.h"
+#include "ui/help/help_viewer.h"
 
 namespace kelmora {
 

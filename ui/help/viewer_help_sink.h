@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "help_file_locator.h"
-#include "help_request.h"
+#include "ui/help/help_file_locator.h"
+#include "ui/help/help_request.h"
 
 namespace kelmora {
 

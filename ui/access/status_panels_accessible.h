@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kelmora {
+
+class StatusPanels;
+
+// What a screen reader sees of StatusBar1, which is one widget painting two panels: a status bar
+// "Who begins" with two buttons, "Human begins" and "Computer begins". Each button is disabled
+// while the bar is, checked while its panel is inset (the player chosen to begin), names its key
+// and has a press action that works like a click on the panel.
+//
+// Makes the bar known to the screen reader this way (the interface's factory is installed once),
+// and has a listening screen reader told when a panel takes clicks or not and when it shows the
+// chosen player.
+void AttachStatusPanelsAccessibility(StatusPanels& bar);
+
+}  // namespace kelmora

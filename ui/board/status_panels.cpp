@@ -1,0 +1,136 @@
+#include "ui/board/status_panels.h"
+
+#include <qdrawutil.h>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace kelmora {
+
+namespace {
+constexpr int kPictureSize = 16;
+constexpr int kGap = 2;  // between the bevel, the picture and the text
+}  // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {}
+
+StatusPanels::Panel& StatusPanels::PanelAtIndex(int index) {
+    return panels_[index - 1];
+}
+
+const StatusPanels::Panel& StatusPanels::PanelAtIndex(int index) const {
+    return panels_[index - 1];
+}
+
+void StatusPanels::SetPanelText(int index, const QString& text) {
+    if (PanelAtIndex(index).Text == text) return;
+    PanelAtIndex(index).Text = text;
+    update(PanelRect(index));
+    emit panelTextChanged(index);
+}
+
+void StatusPanels::SetPanelPicture(int index, ScalablePicture picture) {
+    PanelAtIndex(index).Picture = std::move(picture);
+    update(PanelRect(index));
+}
+
+const QString& StatusPanels::PanelText(int index) const {
+    return PanelAtIndex(index).Text;
+}
+
+PanelBevel StatusPanels::Bevel(int index) const {
+    return PanelAtIndex(index).Bevel;
+}
+
+QRect StatusPanels::PanelRect(int index) const {
+    // The panels share the width equally; the second takes the odd pixel.
+    const int half = width() / kPanelCount;
+    if (index == 1) return QRect(0, 0, half, height());
+    return QRect(half, 0, width() - half, height());
+}
+
+int StatusPanels::PanelAt(QPoint point) const {
+    for (int i = 1; i <= kPanelCount; ++i) {
+        if (PanelRect(i).contains(point)) return i;
+    }
+    return 0;
+}
+
+void StatusPanels::SetBevel(int index, PanelBevel bevel) {
+    const bool changed = PanelAtIndex(index).Bevel != bevel;
+    PanelAtIndex(index).Bevel = bevel;
+    update(PanelRect(index));
+    if (changed) emit panelBevelChanged(index);
+}
+
+void StatusPanels::paintEvent(QPaintEvent*) {
+    // A common control: drawn in the desktop's colours, whatever the window's back colour.
+    QPalette colours = QGuiApplication::palette();
+    colours.setCurrentColorGroup(isEnabled() ? QPalette::Active : QPalette::Disabled);
+    QPainter painter(this);
+    painter.fillRect(rect(), colours.color(QPalette::Window));
+    for (int i = 1; i <= kPanelCount; ++i) {
+        const Panel& panel = PanelAtIndex(i);
+        const QRect area = PanelRect(i);
+        qDrawShadePanel(&painter, area, colours, panel.Bevel == PanelBevel::Inset, 1);
+        const QRect inner = area.adjusted(kGap, 0, -kGap, 0);
+        const int pictureTop = area.top() + (area.height() - kPictureSize) / 2;
+        if (!panel.Picture.IsNull()) {
+            // As drawn for the screen's device pixels, which meet the bar's.
+            const QImage& picture = panel.Picture.On(devicePixelRatioF(), kWholeRatioPhase);
+            painter.drawImage(QPointF(inner.left(), pictureTop), picture);
+        }
+        const QRect textArea = inner.adjusted(kPictureSize + kGap, 0, 0, 0);
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, panel.Text);
+    }
+}
+
+void StatusPanels::mousePressEvent(QMouseEvent* event) {
+    pressedPanel_ = event->button() == Qt::LeftButton ? PanelAt(event->position().toPoint()) : 0;
+}
+
+void StatusPanels::mouseReleaseEvent(QMouseEvent* event) {
+    // A click: pressed and released over the same panel. The bar may have been disabled in
+    // between, and a disabled bar delivers nothing.
+    const int pressed = pressedPanel_;
+    pressedPanel_ = 0;
+    if (event->button() != Qt::LeftButton || pressed == 0 || !isEnabled()) return;
+    if (PanelAt(event->position().toPoint()) != pressed) return;
+    Click(pressed);
+}
+
+// ---- Keys and tool tips -----------------------------------------------------
+
+void StatusPanels::Click(int index) {
+    if (!isEnabled() || index < 1 || index > kPanelCount) return;
+    emit panelClicked(index);
+}
+
+QString StatusPanels::ToolTip(int index) {
+    return (index == 1 ? QStringLiteral("Click or press %1 to begin yourself")
+                       : QStringLiteral("Click or press %1 to let the computer begin"))
+        .arg(QLatin1Char(PanelKey(index)));
+}
+
+bool StatusPanels::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int index = PanelAt(help->pos());
+    if (index == 0) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), ToolTip(index), this, PanelRect(index));
+    }
+    return true;
+}
+
+void StatusPanels::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) emit enabledChanged();
+}
+
+}  // namespace kelmora

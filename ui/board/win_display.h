@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <span>
+
+#include "game/random_source.h"
+#include "game/settings.h"
+#include "game/win_cells.h"
+#include "ui/drawing/pictures.h"
+#include "ui/drawing/scalable_picture.h"
+
+namespace kelmora {
+
+class PictureSurface;
+
+// The faces drawn over a winning line.
+struct FacePictures {
+    ScalablePicture Smile1;  // ImgSmile1: the computer's smiling face
+    ScalablePicture Smile2;  // ImgSmile2: the computer's face with its tongue out
+    ScalablePicture Smile3;  // ImgSmile3: the human's smiling face
+};
+
+// The win display's share of the loaded pictures.
+FacePictures FacePicturesOf(const Pictures& pictures);
+
+// The win display: covers every cell of a winning line with the winner's face, and while the
+// computer has won lets its faces tease the human: each tick of TmrSmile (750 ms) either puts a
+// tongue back in or, four times in ten, sticks one out on a face chosen at random.
+//
+//   idle ---ShowWin(computer)---> smiling <---tick---> tongue
+//     ^                              |                   |
+//     +--------StopWinDisplay--------+-------------------+
+class WinDisplay : public QObject {
+    Q_OBJECT
+
+  public:
+    // Draws on the board surface; the random source is the one the game flow uses.
+    WinDisplay(FacePictures faces, PictureSurface& picVeld, RandomSource& random,
+               QObject* parent = nullptr);
+
+    // Faces over the cells of the codes, in their order; for the computer the teasing starts.
+    // The codes are kept for the teasing.
+    void ShowWin(Int16 player, std::span<const Int16> cells);
+    // Stops the teasing. The faces stay until the board is drawn again.
+    void StopWinDisplay();
+
+    // Whether a face shows its tongue, and the entry of the winning codes it is on (or was last).
+    bool SmileOn() const { return smileOn_ != kFalse; }
+    Int16 SmileIndex() const { return smileIndex_; }
+    // The codes of the last win.
+    std::span<const Int16> Cells() const;
+    const FacePictures& Faces() const { return faces_; }
+    QTimer& TmrSmile() { return tmrSmile_; }
+
+  public slots:
+    // TmrSmile's tick.
+    void TmrSmileTimer();
+
+  private:
+    void DrawFace(const ScalablePicture& face, Int16 code);
+
+    FacePictures faces_;
+    PictureSurface& picVeld_;
+    RandomSource& random_;
+    QTimer tmrSmile_;
+    Int16 smileOn_ = kFalse;
+    Int16 smileIndex_ = 0;
+    std::array<Int16, kWinCellsCapacity> cells_{};
+    Int16 cellCount_ = 0;
+};
+
+}  // namespace kelmora

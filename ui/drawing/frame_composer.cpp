@@ -1,0 +1,109 @@
+#include "ui/drawing/frame_composer.h"
+
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+
+namespace kelmora {
+
+namespace {
+
+constexpr int kFrames = 36;
+
+// The same picture with its device pixel ratio 1, so that a painter counts in its pixels.
+QImage InPixels(QImage image) {
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// Frame f of a player at a whole scale: the same AND and OR on pictures drawn with scale pixels
+// to the logical pixel, row by row. (QPainter would hand pictures this large to its worker
+// threads, which costs more than the work.)
+QImage ComposeScaled(const QImage& mask, const QImage& sprite, const QImage& symbol, int f,
+                     int scale) {
+    QImage frame(mask.size(), QImage::Format_RGB32);
+    const int squareTop = f * scale;    // the piece's square on the strip
+    const int squareRows = 25 * scale;  // from the piece's row 3 * scale on
+    const int width = frame.width();
+    for (int y = 0; y < frame.height(); ++y) {
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const auto* o = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(frame.scanLine(y));
+        const int pieceRow = y - squareTop;
+        const QRgb* p =
+            pieceRow >= 0 && pieceRow < squareRows
+                ? reinterpret_cast<const QRgb*>(symbol.constScanLine(pieceRow + 3 * scale))
+                : nullptr;
+        for (int x = 0; x < width; ++x) to[x] = ((p ? m[x] & p[x] : m[x]) | o[x]);
+    }
+    return frame;
+}
+
+// Frame f of a player on the scratch surface Picture1, with the painter's bitwise raster
+// operations (see below).
+QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& symbol, int f) {
+    QImage picture1(25, 61, QImage::Format_RGB32);
+    const QRect discSquare(0, 3, 25, 25);
+    QPainter painter(&picture1);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), mask);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.drawImage(QPoint(0, f), symbol, discSquare);
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.drawImage(QPoint(0, 0), sprite);
+    return picture1;
+}
+
+}  // namespace
+
+// Frame f (f = j + 1) of player p, on the 25 x 61 scratch surface Picture1:
+//
+//   row  0 +-------+    1. the mask: white in the two holes, black around them
+//          | upper |    2. AND the piece's 25 x 25 disc square (the piece from its row 3 on, below
+//       24 | hole  |       its three white rows) with its top row at row f: under the disc a hole
+//          +-------+       takes the disc's colour, white AND white stays white, black stays black
+//          | face  |    3. OR the board face: green around the holes turns the black to green; the
+//       36 +-------+       face is black in the holes and leaves them as they are
+//          | lower |
+//       60 | hole  |    Frame 1 has the disc one row below the upper hole's top, frame 36 exactly
+//          +-------+    in the lower hole.
+FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]) {
+    FrameStrips strips;
+    for (int p = 0; p < 2; ++p) {
+        for (int j = 0; j < kFrames; ++j) {
+            const int f = j + 1;
+            strips.ImageList1[p].Append(
+                ScalablePicture(ComposeDesign(mask, sprite, symbol[p], f),
+                                [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
+        }
+    }
+    return strips;
+}
+
+void PrepareFrames(const FrameStrips& frames, qreal ratio, QPointF phase) {
+    if (ratio == 1 && phase == kWholeRatioPhase) return;  // the design's frames
+    const int scale = static_cast<int>(ratio);
+    if (scale != ratio || phase != kWholeRatioPhase) {
+        // A fractional grid: each frame pixel by pixel from the geometry.
+        for (const ImageList& strip : frames.ImageList1) {
+            for (int f = 1; f <= strip.Count(); ++f) strip.Item(f).On(ratio, phase);
+        }
+        return;
+    }
+    // A whole ratio: the same composition as at the design's scale, from the mask, the board face
+    // and the pieces drawn for the finer grid.
+    const QImage mask = InPixels(DrawPicture(PictureId::Mask, ratio, phase));
+    const QImage sprite = InPixels(DrawPicture(PictureId::Sprite, ratio, phase));
+    for (int p = 0; p < 2; ++p) {
+        const PictureId piece = p == 0 ? PictureId::SymbolHuman : PictureId::SymbolComputer;
+        const QImage symbol = InPixels(DrawPicture(piece, ratio, phase));
+        const ImageList& strip = frames.ImageList1[p];
+        for (int f = 1; f <= strip.Count(); ++f) {
+            QImage frame = ComposeScaled(mask, sprite, symbol, f, scale);
+            frame.setDevicePixelRatio(ratio);
+            strip.Item(f).Keep(ratio, phase, std::move(frame));
+        }
+    }
+}
+
+}  // namespace kelmora

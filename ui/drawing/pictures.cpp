@@ -1,0 +1,49 @@
+#include "ui/drawing/pictures.h"
+
+#include <QSize>
+#include <QString>
+
+namespace kelmora {
+
+namespace {
+
+// The pictures are bundled with the program under ":/pictures" (res/pictures).
+QString ResourcePath(const char* name) {
+    return QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name));
+}
+
+QImage Load(const char* name) {
+    return QImage(ResourcePath(name)).convertToFormat(QImage::Format_RGB32);
+}
+
+void AddIconSize(QIcon& icon, int size) {
+    const QString name = QStringLiteral("icon%1").arg(size);
+    icon.addFile(ResourcePath(qPrintable(name)), QSize(size, size));
+}
+
+}  // namespace
+
+Pictures LoadPictures() {
+    Pictures pictures;
+    pictures.Symbol[0] = Load("symbol_human");
+    pictures.Symbol[1] = Load("symbol_computer");
+    pictures.Matrix = Load("matrix");
+    pictures.Mask = Load("mask");
+    pictures.Sprite = Load("sprite");
+    pictures.Smile1 = Load("smile1");
+    pictures.Smile2 = Load("smile2");
+    pictures.Smile3 = Load("smile3");
+    pictures.PanelHuman = Load("panel_human");
+    pictures.PanelComputer = Load("panel_computer");
+    return pictures;
+}
+
+QIcon ProgramIcon(qreal ratio) {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        if (size <= 32 * ratio) AddIconSize(icon, size);
+    }
+    return icon;
+}
+
+}  // namespace kelmora

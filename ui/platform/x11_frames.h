@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace kelmora {
+
+// What the program asks of an X11 window manager beyond what Qt's window flags can say, and what
+// it learns from it. Everywhere else (another platform, or X11 with no window manager running)
+// these do nothing and answer "no".
+
+// Whether the windows get frames from a window manager: an X11 window manager that announces
+// itself to other programs (_NET_SUPPORTING_WM_CHECK) is running.
+bool WindowManagerDrawsFrames();
+
+// Before the window is shown: a border and nothing else (no title bar, no buttons, and no moving,
+// resizing or closing by the user).
+void RequestBorderOnlyFrame(QWidget& window);
+
+// Right after the window has been shown: no entry in the task bar or the pager. (A window's
+// state is forgotten whenever it is hidden, so this is asked again at every showing.)
+void KeepOutOfTaskBar(QWidget& window);
+
+// The frame the window manager puts around the window, also before the window is first shown:
+// what it has reported, or else what it answers when asked. The answer is waited for at most
+// waitMs, in the event loop (without user input), not by stopping the program. Nothing when there
+// is no window manager or it does not answer in time.
+std::optional<QMargins> FrameExtents(QWidget& window, int waitMs);
+
+}  // namespace kelmora

@@ -1,0 +1,20 @@
+// A program built without X11 (KELMORA_X11 off): no window manager's frame is known or asked
+// for, and the windows take the frames Qt's window flags give them.
+
+#include "ui/platform/x11_frames.h"
+
+namespace kelmora {
+
+bool WindowManagerDrawsFrames() {
+    return false;
+}
+
+void RequestBorderOnlyFrame(QWidget&) {}
+
+void KeepOutOfTaskBar(QWidget&) {}
+
+std::optional<QMargins> FrameExtents(QWidget&, int) {
+    return std::nullopt;
+}
+
+}  // namespace kelmora

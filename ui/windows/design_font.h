@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace kelmora {
+
+// The size of the windows' font, in points.
+inline constexpr double kDesignPointSize = 8.25;
+
+// The fonts of the windows are drawn in "MS Sans Serif". Where this desktop lacks that family the
+// desktop's own sans-serif font stands in, at the same size and weight.
+QFont DesignFont(double pointSize, bool bold, bool underline = false);
+
+}  // namespace kelmora

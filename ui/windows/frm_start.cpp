@@ -1,0 +1,112 @@
+#include "ui/windows/frm_start.h"
+
+#include <qdrawutil.h>
+#include <QLabel>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+
+#include "ui/drawing/pictures.h"
+#include "ui/platform/x11_frames.h"
+#include "ui/windows/design_font.h"
+#include "ui/windows/window_placement.h"
+
+namespace kelmora {
+
+namespace {
+
+constexpr int kClientWidth = 344;
+constexpr int kClientHeight = 189;
+// A dialog frame: a raised edge of two pixels and one of the window colour inside it.
+constexpr int kOwnEdge = 3;
+
+}  // namespace
+
+FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmStart"));
+    // Where a window manager draws frames it is asked for a border only; elsewhere the box has no
+    // frame from outside and draws its own edge.
+    const bool managed = WindowManagerDrawsFrames();
+    setWindowFlags(Qt::Tool | (managed ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
+    ownEdge_ = managed ? 0 : kOwnEdge;
+    setFixedSize(kClientWidth + 2 * ownEdge_, kClientHeight + 2 * ownEdge_);
+    setFont(DesignFont(kDesignPointSize, true));
+
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
+
+    lblTitle_ = new QLabel(QStringLiteral("Trevalk   Kelmora   Version 2.0"), clientArea_);
+    lblTitle_->setObjectName(QStringLiteral("LblTitle"));
+    lblTitle_->setGeometry(17, 8, 305, 20);
+    lblTitle_->setFont(DesignFont(12, true, true));
+    lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette titlePalette = lblTitle_->palette();
+    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblTitle_->setPalette(titlePalette);
+
+    // The icon on the desktop's window background colour (the colour behind the text of
+    // windows, Qt's Base role), in its top left corner.
+    picIcon_ = new QLabel(clientArea_);
+    picIcon_->setObjectName(QStringLiteral("PicIcon"));
+    picIcon_->setGeometry(24, 112, 33, 33);
+    picIcon_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picIcon_->setAutoFillBackground(true);
+    QPalette iconPalette = picIcon_->palette();
+    iconPalette.setColor(QPalette::Window, iconPalette.color(QPalette::Base));
+    picIcon_->setPalette(iconPalette);
+    ShowIcon();
+
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), clientArea_);
+    cmdOK_->setObjectName(QStringLiteral("CmdOK"));
+    cmdOK_->setGeometry(256, 112, 49, 25);
+    cmdOK_->setDefault(true);
+    cmdOK_->setVisible(false);
+    connect(cmdOK_, &QPushButton::clicked, this, &FrmStart::CmdOKClick);
+
+    if (managed) RequestBorderOnlyFrame(*this);
+
+    // The box has no caption; a screen reader names it by these.
+    setAccessibleName(QStringLiteral("Kelmora"));
+    setAccessibleDescription(QStringLiteral("Trevalk Kelmora, version 2.0"));
+    picIcon_->setAccessibleName(QStringLiteral("Kelmora icon"));
+}
+
+void FrmStart::ShowOkButton() {
+    cmdOK_->setVisible(true);
+}
+
+void FrmStart::Centre() {
+    CentreOnScreen(*this);
+}
+
+void FrmStart::reject() {}
+
+void FrmStart::ShowIcon() {
+    // The 32 x 32 icon for the device pixels of the box's screen: a larger size where it has more.
+    // It is read again only when the box shows on a screen of another ratio.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == iconRatio_) return;
+    iconRatio_ = ratio;
+    picIcon_->setPixmap(ProgramIcon(ratio).pixmap(QSize(32, 32), ratio));
+}
+
+void FrmStart::setVisible(bool visible) {
+    if (visible) ShowIcon();
+    QDialog::setVisible(visible);
+    if (visible && ownEdge_ == 0) KeepOutOfTaskBar(*this);
+}
+
+void FrmStart::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (ownEdge_ == 0) return;
+    QPainter painter(this);
+    qDrawWinPanel(&painter, rect(), palette(), false);
+}
+
+void FrmStart::CmdOKClick() {
+    hide();
+    emit OkClicked();
+}
+
+}  // namespace kelmora

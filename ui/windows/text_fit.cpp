@@ -1,0 +1,24 @@
+#include "ui/windows/text_fit.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace kelmora {
+
+namespace {
+
+// The narrowest stretch tried, in percent of the font's normal width.
+constexpr int kNarrowestStretch = 75;
+
+}  // namespace
+
+void CondenseToFit(QWidget& control) {
+    QFont font = control.font();
+    for (int stretch = 99;
+         stretch >= kNarrowestStretch && control.sizeHint().width() > control.width(); --stretch) {
+        font.setStretch(stretch);
+        control.setFont(font);
+    }
+}
+
+}  // namespace kelmora
