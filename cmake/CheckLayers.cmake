@@ -1,12 +1,20 @@
-# cmake -DFILES=<file,...> -DALLOWED=<folder,...> [-DSTAMP=<file>] -P CheckLayers.cmake
+# cmake -DFILES=<file,...> -DALLOWED=<folder,...> [-DNO_QT=ON] [-DSTAMP=<file>] -P CheckLayers.cmake
 #
 # Fails when a file includes a header of the project ("...") that is not written from the source
-# root or whose folder is not among the allowed ones; writes STAMP when every include is allowed.
+# root or whose folder is not among the allowed ones, or with NO_QT a header of Qt (<Q...>); writes
+# STAMP when every include is allowed.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" files "${FILES}")
 string(REPLACE "," ";" allowed "${ALLOWED}")
 set(errors "")
 foreach(file IN LISTS files)
+    if(NO_QT)
+        file(STRINGS ${file} qt_lines REGEX "^[ \t]*#[ \t]*include[ \t]+<Q")
+        foreach(line IN LISTS qt_lines)
+            string(STRIP "${line}" line)
+            string(APPEND errors "${file}: ${line}: this folder uses no Qt\n")
+        endforeach()
+    endif()
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([^\"]*)\".*" "\\1" header "${line}")
@@ -21,7 +29,9 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 if(errors)
-    message(FATAL_ERROR "Includes across the layers:\n${errors}")
+    # One line a fault, unwrapped (message() would fold them).
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${errors}")
+    message(FATAL_ERROR "Includes across the layers: see the lines above.")
 endif()
 if(STAMP)
     file(WRITE ${STAMP} "")

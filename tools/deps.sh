@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Kelmora need, when any is
-# missing. Quick when everything is already there.
+# Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
+# with --test also those that building and running its tests and benchmarks need. Quick when
+# everything is already there.
 set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite libgl-dev libxcb1-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream man-db dpkg-dev file
 )
+if [ "${1:-}" = "--test" ]; then
+    packages+=(
+        qt6-base-private-dev
+        libgtest-dev libgmock-dev libbenchmark-dev
+        desktop-file-utils appstream man-db dpkg-dev file
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,9 @@
 # needed): builds the tool kelmora-screenshots and writes docs/screenshots/playing.png and won.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+bash tools/deps.sh --test
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=ON -DBUILD_TESTING=ON \
+    > /dev/null
 cmake --build build -j "$(nproc)" --target kelmora-screenshots
 build/tools/screenshots/kelmora-screenshots docs/screenshots
 echo "Written: docs/screenshots/playing.png docs/screenshots/won.png"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Kelmora twice (a normal build and one under AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test of both with ctest. Needs no display.
+# Installs what is missing, builds Kelmora with its tests twice (a normal build and one under
+# AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test of both with ctest. Needs no
+# display. The normal build is the run command's build/ with the tests added: what the run command
+# compiled is not compiled again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/deps.sh
+bash tools/deps.sh --test
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=ON \
+    -DBUILD_TESTING=ON -DKELMORA_BENCHMARKS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMORA_SANITIZE=ON -DKELMORA_WERROR=ON
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMORA_SANITIZE=ON \
+    -DKELMORA_WERROR=ON -DBUILD_TESTING=ON
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

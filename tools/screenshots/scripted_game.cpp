@@ -10,6 +10,7 @@
 
 #include "tests/ui/test_access.h"
 #include "ui/board/status_panels.h"
+#include "ui/drawing/design_colours.h"
 #include "ui/program.h"
 #include "ui/windows/frm_main.h"
 #include "ui/windows/frm_start.h"
@@ -18,8 +19,6 @@ namespace kelmora::screenshots {
 
 namespace {
 
-const QRgb kBlue = qRgb(0, 0, 255);
-const QRgb kWhite = qRgb(255, 255, 255);
 constexpr int kColumnWidth = 36;
 constexpr int kWaitMs = 10000;
 

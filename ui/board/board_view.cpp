@@ -5,13 +5,10 @@
 #include <QWidget>
 
 #include "ui/board/board_geometry.h"
+#include "ui/drawing/design_colours.h"
 #include "ui/drawing/picture_surface.h"
 
 namespace kelmora {
-
-namespace {
-const QColor kBandColor(255, 255, 255);
-}  // namespace
 
 BoardPictures BoardPicturesOf(const Pictures& pictures) {
     BoardPictures board;
@@ -31,7 +28,7 @@ BoardView::BoardView(const Settings& settings, BoardPictures pictures, QWidget* 
     picVeld_->setObjectName(QStringLiteral("PicVeld"));
     picVeld_->SetSurfaceSize({kDesignClientWidth, kDesignBoardHeight});
 
-    picTop_ = new PictureSurface(kBandColor, clientArea);
+    picTop_ = new PictureSurface(QColor(kWhite), clientArea);
     picTop_->setObjectName(QStringLiteral("PicTop"));
     picTop_->SetSurfaceSize({kDesignClientWidth, kBandHeight});
     picTop_->raise();

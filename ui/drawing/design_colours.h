@@ -13,4 +13,8 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kBlue = qRgb(0, 0, 255);
 inline constexpr QRgb kGrey = qRgb(192, 192, 192);
 
+// The main window's back colour, seen around a board smaller than the design's; the start box's
+// title is in the human's blue.
+inline constexpr QRgb kMainBackColour = qRgb(128, 0, 0);
+
 }  // namespace kelmora

@@ -11,6 +11,7 @@
 #include "ui/access/status_panels_accessible.h"
 #include "ui/board/board_geometry.h"
 #include "ui/board/status_panels.h"
+#include "ui/drawing/design_colours.h"
 #include "ui/drawing/picture_surface.h"
 #include "ui/windows/design_font.h"
 #include "ui/windows/main_menus.h"
@@ -18,8 +19,6 @@
 namespace kelmora {
 
 namespace {
-
-const QColor kBackColor(128, 0, 0);
 
 // "Kelmora  [Beginner]": the caption names the computer's level.
 QString Caption(Int16 level) {
@@ -69,7 +68,7 @@ QWidget* FrmMain::NewClientArea(QMainWindow& window) {
     auto* client = new QWidget(&window);
     client->setObjectName(QStringLiteral("ClientArea"));
     QPalette back = client->palette();
-    back.setColor(QPalette::Window, kBackColor);
+    back.setColor(QPalette::Window, QColor(kMainBackColour));
     client->setPalette(back);
     client->setAutoFillBackground(true);
     window.setCentralWidget(client);

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ui/drawing/design_colours.h"
 #include "ui/drawing/pictures.h"
 #include "ui/platform/x11_frames.h"
 #include "ui/windows/design_font.h"
@@ -42,7 +43,7 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     lblTitle_->setFont(DesignFont(12, true, true));
     lblTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette titlePalette = lblTitle_->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    titlePalette.setColor(QPalette::WindowText, QColor(kBlue));
     lblTitle_->setPalette(titlePalette);
 
     // The icon on the desktop's window background colour (the colour behind the text of

@@ -1,0 +1,2 @@
+// A file that includes a header by its bare name.
+#include "board_view.h"
