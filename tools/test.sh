@@ -15,7 +15,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+# The sanitizer build is also the one without the X11 code (and libxcb): the offscreen tests
+# never reach the window manager, and so the program built without it is tested too.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMORA_SANITIZE=ON \
-    -DKELMORA_WERROR=ON -DBUILD_TESTING=ON
+    -DKELMORA_WERROR=ON -DBUILD_TESTING=ON -DKELMORA_X11=OFF
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
