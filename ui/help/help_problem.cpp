@@ -8,7 +8,7 @@ namespace kelmora {
 
 namespace {
 
-// Each place on an indented line of its own.
+// Each place (a folder, a file, a package) on an indented line of its own.
 QString PlaceLines(const QStringList& places) {
     QString lines;
     for (const QString& place : places)
@@ -31,8 +31,8 @@ QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
         case HelpFailure::NoSqliteDriver:
             return QStringLiteral(
                        "The help cannot be shown: the SQLite driver of Qt, through which help "
-                       "files are read, is not installed.\n\nIt comes with the package:\n    ") +
-                   QString::fromLatin1(kSqliteDriverPackage);
+                       "files are read, is not installed.\n\nIt comes with the Debian package:") +
+                   PlaceLines({QString::fromLatin1(kSqliteDriverPackage)});
         case HelpFailure::NoWorkingFolder:
             return QStringLiteral(
                        "The help cannot be shown: the help viewer found no folder in which it can "
