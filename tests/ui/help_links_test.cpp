@@ -1,6 +1,6 @@
 // Links on the help pages, clicked with the mouse: a link into the help opens its page in the
 // viewer, with Back and Forward, and nothing of it reaches the desktop; a link to an address
-// outside the help goes to the desktop.
+// outside the help goes to the desktop, and the player is told when nothing there takes it.
 
 #include <gtest/gtest.h>
 #include <QDesktopServices>
@@ -64,6 +64,7 @@ std::vector<PageLink> LinksOf(const QTextDocument& document) {
 }
 
 // The help viewer on the built help file, its contents page shown, with the desktop recorded.
+// A problem reported is a failure unless the case takes it out of problems_.
 class HelpLinks : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -72,7 +73,7 @@ class HelpLinks : public ::testing::Test {
         }
         sink_ = std::make_unique<ViewerHelpSink>(
             QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
-            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+            [this](const QString& message) { problems_.push_back(message); });
         HelpRequester help(*sink_);
         RequestHelp(help, HelpTopic::Contents);
         viewer_ = sink_->Viewer();
@@ -85,6 +86,7 @@ class HelpLinks : public ::testing::Test {
     }
 
     void TearDown() override {
+        for (const QString& problem : problems_) ADD_FAILURE() << problem.toStdString();
         sink_.reset();
         for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
     }
@@ -139,6 +141,7 @@ class HelpLinks : public ::testing::Test {
 
     RecordingDesktop desktop_;
     QSet<QString> schemes_;
+    std::vector<QString> problems_;
     std::unique_ptr<ViewerHelpSink> sink_;
     HelpViewer* viewer_ = nullptr;
     QTextBrowser* browser_ = nullptr;
@@ -235,6 +238,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<OutsideLink>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
+
+TEST_F(HelpLinks, ALinkNoProgramTakesIsReportedWithItsAddressAndTheViewerStays) {
+    // No handler takes this scheme, and the offscreen platform opens no address itself: the
+    // desktop refuses the link.
+    const QUrl address(QStringLiteral("kelmora-nowhere:rules#lines"));
+    const QUrl page = Shown();
+    browser_->setHtml(QStringLiteral("<p>See <a href=\"%1\">nowhere</a>.</p>")
+                          .arg(address.toString(QUrl::FullyEncoded)));
+    const std::string text = ShownText();
+    const std::vector<PageLink> links = LinksOf(*browser_->document());
+    ASSERT_EQ(links.size(), 1u);
+
+    ASSERT_TRUE(Click(links[0]));
+    ASSERT_EQ(problems_.size(), 1u);
+    const QStringList lines = problems_[0].split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("    kelmora-nowhere:rules#lines")))
+        << problems_[0].toStdString();
+    problems_.clear();
+    EXPECT_TRUE(desktop_.Opened.empty());
+    EXPECT_EQ(Shown(), page);
+    EXPECT_EQ(ShownText(), text);
+    EXPECT_FALSE(forward_->isEnabled());
+}
 
 }  // namespace
 }  // namespace kelmora

@@ -17,8 +17,9 @@ bool IsOwnPage(const QUrl& url) {
 
 }  // namespace
 
-HelpPageBrowser::HelpPageBrowser(const QHelpEngineCore& engine, QWidget* parent)
-    : QTextBrowser(parent), engine_(engine) {
+HelpPageBrowser::HelpPageBrowser(const QHelpEngineCore& engine, ProblemReporter reportProblem,
+                                 QWidget* parent)
+    : QTextBrowser(parent), engine_(engine), reportProblem_(std::move(reportProblem)) {
     // Left to itself the browser would hand every full address to the desktop, the help file's
     // own qthelp:// pages included; links are followed here instead.
     setOpenLinks(false);
@@ -36,8 +37,8 @@ QVariant HelpPageBrowser::loadResource(int type, const QUrl& name) {
 void HelpPageBrowser::FollowLink(const QUrl& url) {
     if (IsOwnPage(url)) {
         setSource(url);
-    } else {
-        QDesktopServices::openUrl(url);
+    } else if (!QDesktopServices::openUrl(url)) {
+        reportProblem_(LinkProblemText(url));
     }
 }
 

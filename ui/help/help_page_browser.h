@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+#include "ui/help/help_problem.h"
+
 class QHelpEngineCore;
 
 namespace kelmora {
@@ -11,11 +13,13 @@ namespace kelmora {
 // program's resources.
 //
 // A link to a page of either kind opens in the view itself, so that Back and Forward retrace it;
-// a link to anything else (a web page, a mail address, a file) is handed to the desktop.
+// a link to anything else (a web page, a mail address, a file) is handed to the desktop, and
+// when no program there takes it, the problem reporter is told.
 class HelpPageBrowser : public QTextBrowser {
     Q_OBJECT
   public:
-    explicit HelpPageBrowser(const QHelpEngineCore& engine, QWidget* parent = nullptr);
+    HelpPageBrowser(const QHelpEngineCore& engine, ProblemReporter reportProblem,
+                    QWidget* parent = nullptr);
 
     QVariant loadResource(int type, const QUrl& name) override;
 
@@ -23,6 +27,7 @@ class HelpPageBrowser : public QTextBrowser {
     void FollowLink(const QUrl& url);
 
     const QHelpEngineCore& engine_;
+    ProblemReporter reportProblem_;
 };
 
 }  // namespace kelmora

@@ -1,5 +1,6 @@
 #include "ui/help/help_viewer.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QSqlDatabase>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -33,21 +35,33 @@ QString ContextIdentifier(int context) {
 
 const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
 
-std::unique_ptr<HelpViewer> HelpViewer::Open(const QString& helpFilePath) {
+HelpViewer::OpenResult HelpViewer::Open(const QString& helpFilePath,
+                                        ProblemReporter reportProblem) {
+    // Help files, and the engine's collection file, are SQLite databases, read through Qt's
+    // driver plugin: without it every help file would look unreadable.
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        return HelpProblem{HelpFailure::NoSqliteDriver, {}};
+    }
     std::unique_ptr<QTemporaryDir> dir = MakeCollectionFolder();
-    if (!dir) return nullptr;
+    if (!dir) return HelpProblem{HelpFailure::NoWorkingFolder, CollectionFolderParents()};
     const QString helpNamespace = QHelpEngineCore::namespaceName(helpFilePath);
-    if (helpNamespace.isEmpty()) return nullptr;
+    if (helpNamespace.isEmpty()) return HelpProblem{HelpFailure::NotAHelpFile, {helpFilePath}};
 
     auto engine = std::make_unique<QHelpEngine>(dir->filePath(QStringLiteral("kelmora.qhc")));
     engine->setReadOnly(false);
-    if (!engine->setupData() || !engine->registerDocumentation(helpFilePath)) return nullptr;
+    if (!engine->setupData()) {
+        // The collection file could not be made in the new folder: named by where it lies.
+        return HelpProblem{HelpFailure::NoWorkingFolder, {QFileInfo(dir->path()).absolutePath()}};
+    }
+    if (!engine->registerDocumentation(helpFilePath)) {
+        return HelpProblem{HelpFailure::NotAHelpFile, {helpFilePath}};
+    }
     return std::unique_ptr<HelpViewer>(
-        new HelpViewer(std::move(dir), std::move(engine), helpNamespace));
+        new HelpViewer(std::move(dir), std::move(engine), helpNamespace, std::move(reportProblem)));
 }
 
 HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
-                       const QString& helpNamespace)
+                       const QString& helpNamespace, ProblemReporter reportProblem)
     : QWidget(nullptr, Qt::Window), dir_(std::move(dir)), engine_(std::move(engine)) {
     contentsPage_.setScheme(QStringLiteral("qthelp"));
     contentsPage_.setHost(helpNamespace);
@@ -82,7 +96,7 @@ HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelp
     tabs_->addTab(contents, QStringLiteral("&Contents"));
     tabs_->addTab(indexPage, QStringLiteral("&Index"));
 
-    browser_ = new HelpPageBrowser(*engine_);
+    browser_ = new HelpPageBrowser(*engine_, std::move(reportProblem));
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);

@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <QWidget>
 #include <memory>
+#include <variant>
+
+#include "ui/help/help_problem.h"
 
 class QHelpEngine;
 class QLineEdit;
@@ -24,8 +27,12 @@ class HelpPageBrowser;
 class HelpViewer : public QWidget {
     Q_OBJECT
   public:
-    // Opens the help file; null when it cannot be read as a help file.
-    static std::unique_ptr<HelpViewer> Open(const QString& helpFilePath);
+    // The viewer on the help file, or why there is none.
+    using OpenResult = std::variant<std::unique_ptr<HelpViewer>, HelpProblem>;
+
+    // Opens the help file. A link of a page that no program on the desktop takes is told of
+    // through reportProblem.
+    static OpenResult Open(const QString& helpFilePath, ProblemReporter reportProblem);
     ~HelpViewer() override;
 
     // The commands of a help request.
@@ -52,7 +59,7 @@ class HelpViewer : public QWidget {
 
   private:
     HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
-               const QString& helpNamespace);
+               const QString& helpNamespace, ProblemReporter reportProblem);
 
     void ShowPage(const QUrl& url);
     void ShowIndex(const QString& filter);

@@ -13,8 +13,8 @@ ViewerHelpSink::ViewerHelpSink(QStringList searchDirs, ProblemReporter reportPro
 ViewerHelpSink::~ViewerHelpSink() = default;
 
 void ViewerHelpSink::Show(const HelpRequest& request) {
-    if (!OpenViewer(request.File)) {
-        reportProblem_(HelpFileProblemText(request.File, searchDirs_));
+    if (const std::optional<HelpProblem> problem = OpenViewer(request.File)) {
+        reportProblem_(HelpProblemText(request.File, *problem));
         return;
     }
     switch (request.Command) {
@@ -40,15 +40,15 @@ void ViewerHelpSink::ShowProblemBox(const QString& message) {
     QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Kelmora"), message);
 }
 
-bool ViewerHelpSink::OpenViewer(const QString& fileName) {
-    if (viewer_ && fileName == openedFile_) return true;
+std::optional<HelpProblem> ViewerHelpSink::OpenViewer(const QString& fileName) {
+    if (viewer_ && fileName == openedFile_) return std::nullopt;
     const QString path = LocateHelpFile(fileName, searchDirs_);
-    if (path.isEmpty()) return false;
-    std::unique_ptr<HelpViewer> viewer = HelpViewer::Open(path);
-    if (!viewer) return false;
-    viewer_ = std::move(viewer);
+    if (path.isEmpty()) return HelpProblem{HelpFailure::FileMissing, searchDirs_};
+    HelpViewer::OpenResult opened = HelpViewer::Open(path, reportProblem_);
+    if (auto* problem = std::get_if<HelpProblem>(&opened)) return *problem;
+    viewer_ = std::move(std::get<std::unique_ptr<HelpViewer>>(opened));
     openedFile_ = fileName;
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace kelmora

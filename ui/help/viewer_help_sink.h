@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "ui/help/help_file_locator.h"
+#include "ui/help/help_problem.h"
 #include "ui/help/help_request.h"
 
 namespace kelmora {
@@ -12,13 +13,13 @@ namespace kelmora {
 class HelpViewer;
 
 // Carries out help requests with the program's help viewer. The help file is looked for in the
-// search folders at each request until it has been opened once. When it cannot be found or read
-// the problem reporter is handed a message naming the file and the folders searched (by default
-// a warning box); the request is then dropped and the game goes on.
+// search folders at each request until it has been opened once. When the help cannot be shown
+// the problem reporter (by default a warning box) is handed a message that names the cause: no
+// help file in the folders searched, a file that is no help file, no SQLite driver in Qt, or no
+// folder for the viewer's working files. The request is then dropped and the game goes on. A
+// link of a help page that no program on the desktop takes is reported the same way.
 class ViewerHelpSink : public HelpSink {
   public:
-    using ProblemReporter = std::function<void(const QString& message)>;
-
     explicit ViewerHelpSink(QStringList searchDirs = HelpSearchDirs(),
                             ProblemReporter reportProblem = ShowProblemBox);
     ~ViewerHelpSink() override;
@@ -31,7 +32,8 @@ class ViewerHelpSink : public HelpSink {
     static void ShowProblemBox(const QString& message);
 
   private:
-    bool OpenViewer(const QString& fileName);
+    // Opens the viewer on the file unless it is open already; why not, when it cannot.
+    std::optional<HelpProblem> OpenViewer(const QString& fileName);
 
     QStringList searchDirs_;
     ProblemReporter reportProblem_;

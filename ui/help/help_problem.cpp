@@ -1,0 +1,52 @@
+#include "ui/help/help_problem.h"
+
+#include <QDir>
+
+#include "ui/help/help_file_locator.h"
+
+namespace kelmora {
+
+namespace {
+
+// Each place (a folder, a file, a package) on an indented line of its own.
+QString PlaceLines(const QStringList& places) {
+    QString lines;
+    for (const QString& place : places)
+        lines += QStringLiteral("\n    ") + QDir::toNativeSeparators(place);
+    return lines;
+}
+
+}  // namespace
+
+QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
+    switch (problem.failure) {
+        case HelpFailure::FileMissing:
+            return HelpFileProblemText(fileName, problem.places);
+        case HelpFailure::NotAHelpFile:
+            return QStringLiteral(
+                       "The help file \"%1\" could not be opened: it is damaged or is not a help "
+                       "file.\n\nFile:")
+                       .arg(fileName) +
+                   PlaceLines(problem.places);
+        case HelpFailure::NoSqliteDriver:
+            return QStringLiteral(
+                       "The help cannot be shown: the SQLite driver of Qt, through which help "
+                       "files are read, is not installed.\n\nIt comes with the Debian package:") +
+                   PlaceLines({QString::fromLatin1(kSqliteDriverPackage)});
+        case HelpFailure::NoWorkingFolder:
+            return QStringLiteral(
+                       "The help cannot be shown: the help viewer found no folder in which it can "
+                       "keep its working files.\n\nPlaces tried:") +
+                   PlaceLines(problem.places);
+    }
+    return HelpFileProblemText(fileName, problem.places);
+}
+
+QString LinkProblemText(const QUrl& address) {
+    return QStringLiteral(
+               "The link could not be opened: no program was found for its address.\n\n"
+               "Address:\n    ") +
+           address.toDisplayString();
+}
+
+}  // namespace kelmora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace kelmora {
+
+// Whatever tells the player of a help problem: a warning box in the program, a recorder in tests.
+using ProblemReporter = std::function<void(const QString& message)>;
+
+// Why the help could not be shown.
+enum class HelpFailure {
+    FileMissing,      // no readable file of the name in any search folder
+    NotAHelpFile,     // the file was found but cannot be read as a help file
+    NoSqliteDriver,   // Qt has no SQLite driver, through which help files are read
+    NoWorkingFolder,  // no folder could be made, or used, for the viewer's working files
+};
+
+// A failure and what its message names: the folders searched (FileMissing), the file's path
+// (NotAHelpFile), nothing (NoSqliteDriver), the folders tried (NoWorkingFolder).
+struct HelpProblem {
+    HelpFailure failure = HelpFailure::FileMissing;
+    QStringList places;
+};
+
+// The Debian package that brings Qt's SQLite driver.
+inline constexpr char kSqliteDriverPackage[] = "libqt6sql6-sqlite";
+
+// The message shown for a problem with the help file fileName (a bare name).
+QString HelpProblemText(const QString& fileName, const HelpProblem& problem);
+
+// The message shown when a link of a help page could not be handed to a program that opens it.
+QString LinkProblemText(const QUrl& address);
+
+}  // namespace kelmora
