@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "help_test_support.h"
+#include "program_test_support.h"
 #include "ui/windows/frm_options.h"
 
 namespace kelmora {
@@ -38,9 +39,7 @@ class OptionsDialog : public ::testing::Test {
     }
     // Picks a value the way the player does: a click on its item.
     void ClickValue(const char* list, int value) {
-        QListWidget* l = List(list);
-        QListWidgetItem* item = l->item(value - 3);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+        program_tests::ClickValue(dialog_, list, value);
     }
     void Click(const char* button) {
         QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);

@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
 #include <memory>
@@ -76,19 +75,6 @@ void DropByKey(FrmMain& window, int move) {
         default:
             Key(window, Qt::Key_Space);
     }
-}
-
-void SendToBand(FrmMain& window, QEvent::Type type, double x) {
-    const QPointF at(x, 20);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, FrmMainTestAccess::View(window).PicTop()->mapToGlobal(at), button,
-                      button, Qt::NoModifier);
-    QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &event);
-}
-
-void ClickPanel(FrmMain& window, int index) {
-    QTest::mouseClick(FrmMainTestAccess::StatusBar1(window), Qt::LeftButton, {},
-                      FrmMainTestAccess::StatusBar1(window)->PanelRect(index).center());
 }
 
 enum class Ending { HumanWon, ComputerWon, BoardFull };
@@ -228,19 +214,9 @@ class BandKeys : public ::testing::Test {
         // Columns 1, 2 and 7 full, as if their pieces had been dropped at the top speed; then the
         // human begins, with the marker over column 0.
         for (int col : {1, 2, 7}) {
-            for (Int16 row = 0; row < 6; ++row) Place(col, row % 2 == 0 ? kComputer : kHuman);
+            Place(window, col, {kComputer, kHuman, kComputer, kHuman, kComputer, kHuman});
         }
         ClickPanel(window, 1);
-    }
-
-    void Place(int col, Int16 piece) {
-        GameState& state = FrmMainTestAccess::State(window);
-        const Int16 row = state.ColHeight[col];
-        state.Board[col][row] = piece;
-        state.ColHeight[col] = static_cast<Int16>(row + 1);
-        FrmMainTestAccess::View(window).DrawDropStep(
-            {piece, static_cast<Int16>(col), static_cast<Int16>(col * 36 + 5),
-             static_cast<Int16>((6 - row) * 36 + 5), DropMotion::Jump, row, true});
     }
 
     // The band with nothing but the human's marker over col.
@@ -293,7 +269,7 @@ TEST_F(BandKeys, HomeAndEndGoToTheOutermostColumnsWithRoom) {
     Key(window, Qt::Key_Home);
     ExpectMarkerOver(0);
     // Column 0 fills up; the first column with room is then column 3.
-    for (Int16 row = 0; row < 6; ++row) Place(0, kHuman);
+    Place(window, 0, {kHuman, kHuman, kHuman, kHuman, kHuman, kHuman});
     SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
     Key(window, Qt::Key_Home);
     ExpectMarkerOver(3);

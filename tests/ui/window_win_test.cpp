@@ -18,18 +18,6 @@ class WindowWin : public ::testing::Test {
         FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
     }
 
-    // Puts pieces into a column as if they had been dropped there at the top speed.
-    void Place(int column, std::initializer_list<Int16> pieces) {
-        GameState& state = FrmMainTestAccess::State(window);
-        for (Int16 piece : pieces) {
-            const int row = state.ColHeight[column];
-            state.Board[column][row] = piece;
-            state.ColHeight[column] = static_cast<Int16>(row + 1);
-            FrmMainTestAccess::View(window).DrawDropStep(
-                LandingStep(piece, column, row, settings.Rows));
-        }
-    }
-
     // The board as the state says, with the given face over each of the squares.
     QImage BoardWithFaces(const std::vector<QPoint>& squares, const QImage& face) {
         QImage expected = ExpectedBoard(FrmMainTestAccess::State(window), settings);
@@ -45,7 +33,7 @@ class WindowWin : public ::testing::Test {
 
     // The computer lines up column 7 from row 2 to row 5 on the default board.
     void LetTheComputerWinInColumnSeven() {
-        Place(7, {kHuman, kHuman, kComputer, kComputer, kComputer});
+        Place(window, 7, {kHuman, kHuman, kComputer, kComputer, kComputer});
         FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(0));
         TickUntilStill(window);
     }
@@ -57,9 +45,9 @@ class WindowWin : public ::testing::Test {
 };
 
 TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
-    Place(0, {kHuman});
-    Place(1, {kHuman});
-    Place(2, {kHuman});
+    Place(window, 0, {kHuman});
+    Place(window, 1, {kHuman});
+    Place(window, 2, {kHuman});
     FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(3));
     TickUntilStill(window);
 
