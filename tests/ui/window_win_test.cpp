@@ -1,9 +1,11 @@
-// The faces over a winning line as the game ends in the main window, and the end of the teasing
-// by a new game.
+// The faces over a winning line as the game ends in the main window, the start of the computer's
+// teasing, and its end by a new game.
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <vector>
 
+#include "scripted_random.h"
 #include "ui/board/board_geometry.h"
 #include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
@@ -39,7 +41,7 @@ class WindowWin : public ::testing::Test {
     }
 
     Settings settings;
-    ClockSeededRandom random;
+    testing::ScriptedRandom random;
     FrmMain window{settings, LoadPictures(), random};
     const std::vector<QPoint> columnSeven{{257, 153}, {257, 117}, {257, 81}, {257, 45}};
 };
@@ -59,7 +61,8 @@ TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
 }
 
-TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
+// The faces smile until the teasing timer's first tick, which alone draws at random.
+TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasingEvery750Ms) {
     LetTheComputerWinInColumnSeven();
 
     const QImage& face = FrmMainTestAccess::Win(window).Faces().Smile1.DesignImage();
@@ -68,12 +71,13 @@ TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
     EXPECT_TRUE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
     EXPECT_EQ(FrmMainTestAccess::Win(window).TmrSmile().interval(), 750);
     EXPECT_FALSE(FrmMainTestAccess::Win(window).SmileOn());
+    EXPECT_EQ(random.draws, 0);
 }
 
 TEST_F(WindowWin, NewGameEndsTheTeasing) {
     LetTheComputerWinInColumnSeven();
-    for (int tick = 0; tick < 60 && !FrmMainTestAccess::Win(window).SmileOn(); ++tick)
-        FrmMainTestAccess::Win(window).TmrSmileTimer();
+    random.Queue({0.0, 0.0});  // a tongue out on the first face
+    FrmMainTestAccess::Win(window).TmrSmileTimer();
     ASSERT_TRUE(FrmMainTestAccess::Win(window).SmileOn());
 
     window.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
