@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QListWidget>
-#include <QRadioButton>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
-#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "help_test_support.h"
 #include "screen_reader.h"
@@ -69,73 +69,65 @@ class Windows : public ::testing::Test {
     FrmOptions options{settings, help};
 };
 
-struct NamedControl {
-    const char* name;
-    std::function<QObject*(FrmMain&, FrmStart&, FrmOptions&)> find;
-    const char* accessibleName;
-    bool described;  // whether it also has a description
-};
-
-template <typename W>
-std::function<QObject*(FrmMain&, FrmStart&, FrmOptions&)> InOptions(const char* objectName) {
-    return [objectName](FrmMain&, FrmStart&, FrmOptions& o) -> QObject* {
-        return o.findChild<W*>(QString::fromLatin1(objectName));
-    };
+// What a walk over a window finds: the window itself, every control the keyboard can reach (hidden
+// ones too, such as the start box's OK before the game has loaded) and every picture.
+std::vector<QWidget*> ReadableParts(QWidget& window) {
+    std::vector<QWidget*> parts{&window};
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        const bool picture = label != nullptr && !label->pixmap().isNull();
+        if (w->focusPolicy() != Qt::NoFocus || picture) {
+            parts.push_back(w);
+        }
+    }
+    return parts;
 }
 
-const NamedControl kControls[] = {
-    {"Band",
-     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
-         return FrmMainTestAccess::View(m).PicTop();
-     },
-     "Column chooser", true},
-    {"Board",
-     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
-         return FrmMainTestAccess::View(m).PicVeld();
-     },
-     "Board", true},
-    {"StatusBar",
-     [](FrmMain& m, FrmStart&, FrmOptions&) -> QObject* {
-         return FrmMainTestAccess::StatusBar1(m);
-     },
-     "Who begins", true},
-    {"StartBox", [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* { return &s; }, "Kelmora",
-     true},
-    {"StartBoxIcon",
-     [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* {
-         return s.findChild<QWidget*>(QStringLiteral("PicIcon"));
-     },
-     "Kelmora icon", false},
-    {"StartBoxOk",
-     [](FrmMain&, FrmStart& s, FrmOptions&) -> QObject* {
-         return s.findChild<QWidget*>(QStringLiteral("CmdOK"));
-     },
-     "OK", false},
-    {"RowsList", InOptions<QListWidget>("LstRows"), "Rows", true},
-    {"ColumnsList", InOptions<QListWidget>("LstColumns"), "Columns", true},
-    {"HumanList", InOptions<QListWidget>("LstHuman"), "Human", true},
-    {"ComputerList", InOptions<QListWidget>("LstComputer"), "Computer", true},
-    {"BeginnerButton", InOptions<QRadioButton>("OptLevel(0)"), "Beginner", true},
-    {"IntermediateButton", InOptions<QRadioButton>("OptLevel(1)"), "Intermediate", true},
-    {"ExpertButton", InOptions<QRadioButton>("OptLevel(2)"), "Expert", true},
-};
-
-void PrintTo(const NamedControl& c, std::ostream* os) {
-    *os << c.name;
+std::string Called(const QWidget* w) {
+    return std::string(w->metaObject()->className()) + " " + w->objectName().toStdString();
 }
 
-class ControlName : public Windows, public ::testing::WithParamInterface<NamedControl> {};
+using AccessibleNames = Windows;
 
-TEST_P(ControlName, IsWhatTheScreenReaderReads) {
+// Every part of the three windows a screen reader user meets has a name; every control that
+// chooses something (all but the push buttons, whose text says what they do) a description too.
+TEST_F(AccessibleNames, EveryWindowControlAndPictureHasOne) {
     HandleEvents();
-    QObject* control = GetParam().find(main, start, options);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(Text(control, QAccessible::Name).toStdString(), GetParam().accessibleName);
-    EXPECT_EQ(!Text(control, QAccessible::Description).isEmpty(), GetParam().described);
+    QWidget* const windows[] = {&main, &start, &options};
+    for (QWidget* window : windows) {
+        const std::vector<QWidget*> parts = ReadableParts(*window);
+        EXPECT_GT(parts.size(), 1u) << Called(window);
+        for (QWidget* part : parts) {
+            EXPECT_FALSE(Text(part, QAccessible::Name).isEmpty()) << Called(part);
+            const bool chooses = part->focusPolicy() != Qt::NoFocus && part != window &&
+                                 qobject_cast<QPushButton*>(part) == nullptr;
+            if (chooses) {
+                EXPECT_FALSE(Text(part, QAccessible::Description).isEmpty()) << Called(part);
+            }
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Accessibility, ControlName, ::testing::ValuesIn(kControls),
-                         [](const auto& test) { return std::string(test.param.name); });
+// The game's own parts: the band and the panels are called as the help calls them, the board and
+// the status bar by what they are.
+TEST_F(AccessibleNames, TheGamesOwnPartsHaveTheirNames) {
+    HandleEvents();
+    EXPECT_EQ(Text(Band(), QAccessible::Name).toStdString(), "Column chooser");
+    EXPECT_EQ(Text(Board(), QAccessible::Name).toStdString(), "Board");
+    EXPECT_EQ(Text(FrmMainTestAccess::StatusBar1(main), QAccessible::Name).toStdString(),
+              "Who begins");
+    ASSERT_NE(Panel(1), nullptr);
+    ASSERT_NE(Panel(2), nullptr);
+    EXPECT_EQ(Panel(1)->text(QAccessible::Name).toStdString(), "Human begins");
+    EXPECT_EQ(Panel(2)->text(QAccessible::Name).toStdString(), "Computer begins");
+    // The board, the band and the status bar describe what they show; the start box tells the
+    // program's name and version.
+    for (QWidget* described :
+         {Band(), Board(), static_cast<QWidget*>(FrmMainTestAccess::StatusBar1(main)),
+          static_cast<QWidget*>(&start)}) {
+        EXPECT_FALSE(Text(described, QAccessible::Description).isEmpty()) << Called(described);
+    }
+}
 
 using StatusPanelButtons = Windows;
 

@@ -51,8 +51,7 @@ TEST_F(BoardViewTest, JumpEmptiesEveryCellAboveTheLandingRow) {
         }
         ResetBoard(state);
         for (int row = 0; row <= landingRow; ++row) state.Board[4][row] = kComputer;
-        const auto y = static_cast<Int16>((settings.Rows - landingRow) * 36 + 5);
-        view.DrawDropStep({kComputer, 4, 4 * 36 + 5, y, DropMotion::Jump, landingRow, true});
+        view.DrawDropStep(LandingStep(kComputer, 4, landingRow, settings.Rows));
 
         EXPECT_TRUE(SameImage(view.PicVeld()->Image().copy(0, 40, 288, 216),
                               ExpectedBoard(state, settings)));

@@ -11,8 +11,11 @@
 #include <QShowEvent>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
+#include <string>
 
 #include "help_test_support.h"
+#include "program_test_support.h"
 #include "ui/windows/frm_options.h"
 
 namespace kelmora {
@@ -38,9 +41,7 @@ class OptionsDialog : public ::testing::Test {
     }
     // Picks a value the way the player does: a click on its item.
     void ClickValue(const char* list, int value) {
-        QListWidget* l = List(list);
-        QListWidgetItem* item = l->item(value - 3);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
+        program_tests::ClickValue(dialog_, list, value);
     }
     void Click(const char* button) {
         QTest::mouseClick(Control<QPushButton>(button), Qt::LeftButton);
@@ -259,11 +260,23 @@ TEST_F(OptionsDialog, EveryTextFitsItsControl) {
     }
 }
 
-// Every value of every list, each on its own: OK stores exactly that setting.
+// Each list's items stand for 3 to 10 in order: OK stores exactly the clicked value, checked at
+// both ends of the list and at one value between, each from the default settings.
 struct ListValueCase {
     const char* list;
     Int16 Settings::*setting;
-    int value;
+    int middle;  // not the list's default value, so that storing it changes the setting
+};
+
+void PrintTo(const ListValueCase& c, std::ostream* os) {
+    *os << c.list;
+}
+
+const ListValueCase kListValues[] = {
+    {"LstRows", &Settings::Rows, 7},
+    {"LstColumns", &Settings::Columns, 5},
+    {"LstHuman", &Settings::HumanWinNumber, 6},
+    {"LstComputer", &Settings::ComputerWinNumber, 8},
 };
 
 class OptionsListValue : public OptionsDialog,
@@ -271,34 +284,22 @@ class OptionsListValue : public OptionsDialog,
 
 TEST_P(OptionsListValue, OkStoresTheClickedValue) {
     const ListValueCase& c = GetParam();
-    Settings expected = settings_;
-    expected.*c.setting = static_cast<Int16>(c.value);
-    Open();
-    ClickValue(c.list, c.value);
-    Click("CmdOK");
-    EXPECT_TRUE(SameSettings(settings_, expected))
-        << c.list << " " << c.value << ": rows " << settings_.Rows << " columns "
-        << settings_.Columns << " human " << settings_.HumanWinNumber << " computer "
-        << settings_.ComputerWinNumber;
-}
-
-std::vector<ListValueCase> AllListValues() {
-    const ListValueCase lists[] = {{"LstRows", &Settings::Rows, 0},
-                                   {"LstColumns", &Settings::Columns, 0},
-                                   {"LstHuman", &Settings::HumanWinNumber, 0},
-                                   {"LstComputer", &Settings::ComputerWinNumber, 0}};
-    std::vector<ListValueCase> cases;
-    for (const ListValueCase& list : lists) {
-        for (int value = 3; value <= 10; ++value) cases.push_back({list.list, list.setting, value});
+    for (int value : {3, c.middle, 10}) {
+        SCOPED_TRACE(::testing::Message() << c.list << " " << value);
+        SetDefaultSettings(settings_);
+        Settings expected = settings_;
+        expected.*c.setting = static_cast<Int16>(value);
+        Open();
+        ClickValue(c.list, value);
+        Click("CmdOK");
+        EXPECT_TRUE(SameSettings(settings_, expected))
+            << "rows " << settings_.Rows << " columns " << settings_.Columns << " human "
+            << settings_.HumanWinNumber << " computer " << settings_.ComputerWinNumber;
     }
-    return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryValue, OptionsListValue, ::testing::ValuesIn(AllListValues()),
-                         [](const auto& test) {
-                             return std::string(test.param.list) + "_" +
-                                    std::to_string(test.param.value);
-                         });
+INSTANTIATE_TEST_SUITE_P(EachList, OptionsListValue, ::testing::ValuesIn(kListValues),
+                         [](const auto& test) { return std::string(test.param.list); });
 
 }  // namespace
 }  // namespace kelmora

@@ -31,11 +31,11 @@ class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCa
 
     void Enter(During during) {
         if (during == During::Drop) {
-            ClickPanel(2);  // the computer's first piece falls
+            ClickPanel(Main(), 2);  // the computer's first piece falls
             ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
             return;
         }
-        ClickPanel(1);
+        ClickPanel(Main(), 1);
         const Int16 cells[] = {CellCode(2, 0, 6)};
         FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
         ASSERT_TRUE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
@@ -80,7 +80,7 @@ using ProgramExit = ProgramTest;
 
 TEST_F(ProgramExit, EndsTheEventLoop) {
     StartUp();
-    ClickPanel(2);
+    ClickPanel(Main(), 2);
     QTimer::singleShot(0, &Main(), [this] { Item("MnuExit")->trigger(); });
     // Should the program not end, this ends the loop with another code.
     QTimer guard;

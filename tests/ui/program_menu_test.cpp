@@ -79,7 +79,7 @@ class SpeedMenu : public ProgramTest {
 TEST_F(SpeedMenu, OneMarkAndANewSpeedTakesEffectAtTheNextTickOfAFallingPiece) {
     EXPECT_EQ(Marked(), std::vector<int>{2});
     Item("MnuAniSpeed1")->trigger();
-    ClickPanel(2);  // the computer's first piece falls
+    ClickPanel(Main(), 2);  // the computer's first piece falls
     ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
     EXPECT_EQ(NextStep(), 1);
 

@@ -182,7 +182,7 @@ TEST_P(PanelsAfterNewNumbers, AClickChoosesThePanelsPlayer) {
     ASSERT_EQ(FrmMainTestAccess::StatusBar1(Main())->PanelText(2), QStringLiteral("Computer  9"));
 
     const int panel = GetParam();
-    ClickPanel(panel);
+    ClickPanel(Main(), panel);
     EXPECT_FALSE(FrmMainTestAccess::StatusBar1(Main())->isEnabled());
     EXPECT_EQ(FrmMainTestAccess::StatusBar1(Main())->Bevel(1),
               panel == 1 ? PanelBevel::Inset : PanelBevel::Raised);

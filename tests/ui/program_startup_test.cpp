@@ -101,7 +101,7 @@ TEST_F(ProgramStartUp, MakingTheOptionsWindowLeavesTheMainWindowInOnePiece) {
 TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
     StartUp();
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
-    ClickPanel(1);
+    ClickPanel(Main(), 1);
     EXPECT_FALSE(Item("MnuOptions")->isEnabled());
     EXPECT_TRUE(FrmMainTestAccess::View(Main()).PicTop()->InputEnabled());  // the human is to move
     Item("MnuNew")->trigger();
@@ -141,7 +141,7 @@ TEST_F(AboutBox, ShowsTheStartBoxWhereItStoodAndOkHidesItWithTheMenusStillEnable
 
 TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
     Item("MnuAniSpeed1")->trigger();
-    ClickPanel(2);  // the computer begins: its piece falls
+    ClickPanel(Main(), 2);  // the computer begins: its piece falls
     ASSERT_TRUE(FrmMainTestAccess::TmrBounce(Main()).isActive());
     GameFlow& flow = FrmMainTestAccess::Flow(Main());
     Int16 before = 0;
@@ -161,7 +161,7 @@ TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
 }
 
 TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
-    ClickPanel(1);
+    ClickPanel(Main(), 1);
     const Int16 cells[] = {CellCode(3, 0, 6)};
     FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
     ThroughAbout([&] {

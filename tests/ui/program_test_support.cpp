@@ -5,14 +5,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/board/status_panels.h"
-
 namespace kelmora::program_tests {
 
 void ClickButton(QWidget& window, const char* name) {
     auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void ClickValue(FrmOptions& dialog, const char* list, int value) {
+    auto* l = dialog.findChild<QListWidget*>(QString::fromLatin1(list));
+    ASSERT_NE(l, nullptr) << list;
+    QListWidgetItem* item = l->item(value - 3);
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
 }
 
 ::testing::AssertionResult IsCentred(const QWidget& window) {
@@ -55,11 +60,6 @@ bool ProgramTest::MenusEnabled() {
     return game && speed && helpMenu;
 }
 
-void ProgramTest::ClickPanel(int index) {
-    QTest::mouseClick(FrmMainTestAccess::StatusBar1(Main()), Qt::LeftButton, {},
-                      FrmMainTestAccess::StatusBar1(Main())->PanelRect(index).center());
-}
-
 void ProgramTest::ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button) {
     FrmOptions* dialog = ProgramTestAccess::Options(*program);
     ASSERT_NE(dialog, nullptr);
@@ -74,13 +74,6 @@ void ProgramTest::ThroughOptions(const std::function<void(FrmOptions&)>& act, co
     Item("MnuOptions")->trigger();
     EXPECT_TRUE(acted);
     EXPECT_FALSE(dialog->isVisible());
-}
-
-void ProgramTest::ClickValue(FrmOptions& dialog, const char* list, int value) {
-    auto* l = dialog.findChild<QListWidget*>(QString::fromLatin1(list));
-    ASSERT_NE(l, nullptr) << list;
-    QListWidgetItem* item = l->item(value - 3);
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
 }
 
 QPushButton* ProgramTest::StartOk() {

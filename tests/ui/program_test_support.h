@@ -16,11 +16,17 @@
 #include "ui/windows/frm_main.h"
 #include "ui/windows/frm_options.h"
 #include "ui/windows/frm_start.h"
+#include "window_test_support.h"
 
 namespace kelmora::program_tests {
 
+using window_tests::ClickPanel;
+
 // Clicks a window's button named name.
 void ClickButton(QWidget& window, const char* name);
+
+// Picks a value (3 to 10) of one of the options dialog's lists with a click on its item.
+void ClickValue(FrmOptions& dialog, const char* list, int value);
 
 // Whether the window's outer rectangle lies in the middle of its screen.
 ::testing::AssertionResult IsCentred(const QWidget& window);
@@ -34,14 +40,9 @@ class ProgramTest : public ::testing::Test {
     QMenu* Menu(const char* name);
     bool MenusEnabled();  // the Game, Animation Speed and Help menus
 
-    // A click on status panel 1 (the human) or 2 (the computer).
-    void ClickPanel(int index);
-
     // Opens the options dialog through its menu item, lets act do its choices in the open
     // dialog, then clicks button ("CmdOK" or "CmdCancel").
     void ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button);
-    // Picks a value of one of the options dialog's lists with a click on its item.
-    static void ClickValue(FrmOptions& dialog, const char* list, int value);
 
     FrmMain& Main() { return ProgramTestAccess::Main(*program); }
     FrmStart& Start() { return ProgramTestAccess::Start(*program); }

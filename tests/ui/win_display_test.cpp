@@ -60,17 +60,6 @@ TEST_F(WinDisplayTest, FacesOfATenRowBoardReachFromY45ToY369) {
     EXPECT_EQ(FacesShown(codes), (std::vector<int>{3, 3}));
 }
 
-TEST_F(WinDisplayTest, ComputerFacesStartTheTeasingEvery750Ms) {
-    const std::vector<Int16> codes{67, 77, 87, 97};  // column 7, rows 2 to 5 of the default board
-    win.ShowWin(kComputer, codes);
-    EXPECT_EQ(FacesShown(codes), (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_EQ(FacePosition(67), QPoint(257, 153));
-    EXPECT_TRUE(win.TmrSmile().isActive());
-    EXPECT_EQ(win.TmrSmile().interval(), 750);
-    EXPECT_FALSE(win.SmileOn());
-    EXPECT_EQ(random.draws, 0);
-}
-
 // A tick with every face smiling takes r1 and shows a tongue when Int(10 * r1) < 4, on the entry
 // Int(count * r2); the next tick always puts it back and draws nothing at random.
 TEST_F(WinDisplayTest, TongueComesOutForOneTickOnTheEntryTheRandomValuesChoose) {

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <numeric>
 #include <string>
@@ -19,19 +17,6 @@ namespace {
 class WindowEvents : public ::testing::Test {
   protected:
     void SetUp() override { window.Load(); }
-
-    void SendToBand(QEvent::Type type, double x, Qt::MouseButton button = Qt::NoButton) {
-        const QPointF at(x, 20);
-        QMouseEvent event(
-            type, at, FrmMainTestAccess::View(window).PicTop()->mapToGlobal(at), button,
-            type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-        QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &event);
-    }
-
-    void ClickPanel(int index) {
-        QTest::mouseClick(FrmMainTestAccess::StatusBar1(window), Qt::LeftButton, {},
-                          FrmMainTestAccess::StatusBar1(window)->PanelRect(index).center());
-    }
 
     int PiecesOnBoard() {
         const auto& heights = FrmMainTestAccess::State(window).ColHeight;
@@ -49,27 +34,27 @@ class WindowEvents : public ::testing::Test {
 
 TEST_F(WindowEvents, BandIgnoresThePointerUntilTheHumanIsToMove) {
     FrmMainTestAccess::State(window).CurCol = 6;
-    SendToBand(QEvent::MouseMove, ColumnMiddle(2));
-    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(2), Qt::LeftButton);
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(2));
+    SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(2), Qt::LeftButton);
     EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 6);
     EXPECT_EQ(PiecesOnBoard(), 0);
 
-    ClickPanel(1);
-    SendToBand(QEvent::MouseMove, ColumnMiddle(2));
+    ClickPanel(window, 1);
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(2));
     EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 2);
 }
 
 class PressButton : public WindowEvents, public ::testing::WithParamInterface<Qt::MouseButton> {};
 
 TEST_P(PressButton, AnyButtonStartsADropAndTheFallingPieceTakesNoInput) {
-    ClickPanel(1);
-    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(4), GetParam());
+    ClickPanel(window, 1);
+    SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(4), GetParam());
     EXPECT_EQ(FrmMainTestAccess::State(window).Board[4][0], kHuman);
     EXPECT_TRUE(FrmMainTestAccess::TmrBounce(window).isActive());
     EXPECT_FALSE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
 
-    SendToBand(QEvent::MouseMove, ColumnMiddle(1));
-    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(1), GetParam());
+    SendToBand(window, QEvent::MouseMove, ColumnMiddle(1));
+    SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(1), GetParam());
     EXPECT_EQ(FrmMainTestAccess::State(window).CurCol, 4);
     EXPECT_EQ(PiecesOnBoard(), 1);
 }
@@ -83,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PressButton,
                          });
 
 TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
-    ClickPanel(2);
+    ClickPanel(window, 2);
     EXPECT_EQ(FrmMainTestAccess::State(window).Player, kComputer);
     EXPECT_EQ(PiecesOnBoard(), 1);  // StarterChosen ran once: one drop started
     EXPECT_FALSE(FrmMainTestAccess::StatusBar1(window)->isEnabled());
@@ -91,14 +76,14 @@ TEST_F(WindowEvents, ComputerPanelChoosesTheComputerOnceAndThenTakesNoClicks) {
     EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(2), PanelBevel::Inset);
     EXPECT_FALSE(OptionsEnabled());
 
-    ClickPanel(2);
-    ClickPanel(1);
+    ClickPanel(window, 2);
+    ClickPanel(window, 1);
     EXPECT_EQ(FrmMainTestAccess::State(window).Player, kComputer);
     EXPECT_EQ(PiecesOnBoard(), 1);
 }
 
 TEST_F(WindowEvents, HumanPanelGivesTheHumanTheBandWithTheMarkerOverColumnZero) {
-    ClickPanel(1);
+    ClickPanel(window, 1);
     EXPECT_EQ(FrmMainTestAccess::State(window).Player, kHuman);
     EXPECT_TRUE(FrmMainTestAccess::View(window).PicTop()->InputEnabled());
     EXPECT_EQ(FrmMainTestAccess::StatusBar1(window)->Bevel(1), PanelBevel::Inset);
@@ -111,8 +96,8 @@ TEST_F(WindowEvents, HumanPanelGivesTheHumanTheBandWithTheMarkerOverColumnZero) 
 TEST_F(WindowEvents, MinimizingPausesTheDropAndRestoringResumesItWithTheDrawingsIntact) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ClickPanel(1);
-    SendToBand(QEvent::MouseButtonPress, ColumnMiddle(3), Qt::LeftButton);
+    ClickPanel(window, 1);
+    SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(3), Qt::LeftButton);
     for (int i = 0; i < 50; ++i) window.TmrBounceTimer();
 
     window.showMinimized();
@@ -153,7 +138,7 @@ class WindowActivation : public WindowEvents {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         Activate(window);
-        ClickPanel(1);  // a game in progress
+        ClickPanel(window, 1);  // a game in progress
     }
 
     // Another window of the program takes the focus and gives it back, as the options dialog

@@ -6,9 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
-#include <QMouseEvent>
 #include <QTest>
 #include <QToolTip>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -76,19 +76,6 @@ void DropByKey(FrmMain& window, int move) {
         default:
             Key(window, Qt::Key_Space);
     }
-}
-
-void SendToBand(FrmMain& window, QEvent::Type type, double x) {
-    const QPointF at(x, 20);
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, FrmMainTestAccess::View(window).PicTop()->mapToGlobal(at), button,
-                      button, Qt::NoModifier);
-    QApplication::sendEvent(FrmMainTestAccess::View(window).PicTop(), &event);
-}
-
-void ClickPanel(FrmMain& window, int index) {
-    QTest::mouseClick(FrmMainTestAccess::StatusBar1(window), Qt::LeftButton, {},
-                      FrmMainTestAccess::StatusBar1(window)->PanelRect(index).center());
 }
 
 enum class Ending { HumanWon, ComputerWon, BoardFull };
@@ -228,19 +215,9 @@ class BandKeys : public ::testing::Test {
         // Columns 1, 2 and 7 full, as if their pieces had been dropped at the top speed; then the
         // human begins, with the marker over column 0.
         for (int col : {1, 2, 7}) {
-            for (Int16 row = 0; row < 6; ++row) Place(col, row % 2 == 0 ? kComputer : kHuman);
+            Place(window, col, {kComputer, kHuman, kComputer, kHuman, kComputer, kHuman});
         }
         ClickPanel(window, 1);
-    }
-
-    void Place(int col, Int16 piece) {
-        GameState& state = FrmMainTestAccess::State(window);
-        const Int16 row = state.ColHeight[col];
-        state.Board[col][row] = piece;
-        state.ColHeight[col] = static_cast<Int16>(row + 1);
-        FrmMainTestAccess::View(window).DrawDropStep(
-            {piece, static_cast<Int16>(col), static_cast<Int16>(col * 36 + 5),
-             static_cast<Int16>((6 - row) * 36 + 5), DropMotion::Jump, row, true});
     }
 
     // The band with nothing but the human's marker over col.
@@ -293,7 +270,7 @@ TEST_F(BandKeys, HomeAndEndGoToTheOutermostColumnsWithRoom) {
     Key(window, Qt::Key_Home);
     ExpectMarkerOver(0);
     // Column 0 fills up; the first column with room is then column 3.
-    for (Int16 row = 0; row < 6; ++row) Place(0, kHuman);
+    Place(window, 0, {kHuman, kHuman, kHuman, kHuman, kHuman, kHuman});
     SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
     Key(window, Qt::Key_Home);
     ExpectMarkerOver(3);
@@ -338,16 +315,43 @@ TEST_F(BandKeys, KeysWithCtrlOrAltAreNotGameKeys) {
 
 enum class Situation { WaitingForStarter, HumanToMove, PieceFalling, ComputerWon };
 
-struct OffKey {
-    std::string name;
+struct OffSituation {
+    const char* name;
     Situation situation;
+    bool bandOff, panelsOff;  // which of the two inputs is off in it
+};
+
+void PrintTo(const OffSituation& s, std::ostream* os) {
+    *os << s.name;
+}
+
+const OffSituation kOffSituations[] = {
+    {"WaitingForTheStarter", Situation::WaitingForStarter, true, false},
+    {"HumanToMove", Situation::HumanToMove, false, true},
+    {"PieceFalling", Situation::PieceFalling, true, true},
+    {"ComputerHasWon", Situation::ComputerWon, true, true},
+};
+
+struct NamedKey {
+    const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
 
-void PrintTo(const OffKey& key, std::ostream* os) {
-    *os << key.name;
-}
+const NamedKey kBandKeys[] = {
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier},
+    {"Space", Qt::Key_Space, Qt::NoModifier},
+};
+const NamedKey kPanelKeys[] = {
+    {"H", Qt::Key_H, Qt::NoModifier},
+    {"C", Qt::Key_C, Qt::NoModifier},
+};
 
 // Everything a key could change.
 struct Snapshot {
@@ -388,69 +392,27 @@ struct Snapshot {
     Int16 dropY;
 };
 
-std::vector<OffKey> OffKeys() {
-    struct NamedKey {
-        const char* name;
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        bool band;
-    };
-    const NamedKey keys[] = {
-        {"Left", Qt::Key_Left, Qt::NoModifier, true},
-        {"Right", Qt::Key_Right, Qt::NoModifier, true},
-        {"Home", Qt::Key_Home, Qt::NoModifier, true},
-        {"End", Qt::Key_End, Qt::NoModifier, true},
-        {"Down", Qt::Key_Down, Qt::NoModifier, true},
-        {"Return", Qt::Key_Return, Qt::NoModifier, true},
-        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, true},
-        {"Space", Qt::Key_Space, Qt::NoModifier, true},
-        {"H", Qt::Key_H, Qt::NoModifier, false},
-        {"C", Qt::Key_C, Qt::NoModifier, false},
-    };
-    const struct {
-        const char* name;
-        Situation situation;
-        bool bandOff, panelsOff;
-    } situations[] = {
-        {"WaitingForTheStarter", Situation::WaitingForStarter, true, false},
-        {"HumanToMove", Situation::HumanToMove, false, true},
-        {"PieceFalling", Situation::PieceFalling, true, true},
-        {"ComputerHasWon", Situation::ComputerWon, true, true},
-    };
-    std::vector<OffKey> cases;
-    for (const auto& s : situations) {
-        for (const NamedKey& k : keys) {
-            if (k.band ? s.bandOff : s.panelsOff) {
-                cases.push_back(
-                    {std::string(s.name) + "_" + k.name, s.situation, k.key, k.modifiers});
-            }
-        }
-    }
-    return cases;
-}
-
-class KeyWhileItsInputIsOff : public ::testing::TestWithParam<OffKey> {
+// Every key of an input that is off in a situation (the band's keys, the panels' H and C, or
+// both) leaves everything as it was.
+class KeysWhileTheirInputIsOff : public ::testing::TestWithParam<OffSituation> {
   protected:
-    void SetUp() override {
+    void BringAbout(FrmMain& window) {
+        ClickPanel(window, 1);
         switch (GetParam().situation) {
             case Situation::WaitingForStarter:
                 // A new game after the marker has been over column 5: a pointer move over any
                 // other column would draw it there.
-                ClickPanel(window, 1);
                 SendToBand(window, QEvent::MouseMove, ColumnMiddle(5));
                 FrmMainTestAccess::Flow(window).NewGame();
                 break;
             case Situation::HumanToMove:
-                ClickPanel(window, 1);
                 SendToBand(window, QEvent::MouseMove, ColumnMiddle(3));
                 break;
             case Situation::PieceFalling:
-                ClickPanel(window, 1);
                 SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(2));
                 for (int i = 0; i < 20; ++i) window.TmrBounceTimer();
                 break;
             case Situation::ComputerWon:
-                ClickPanel(window, 1);
                 for (int i = 0; i < 5; ++i) {
                     SendToBand(window, QEvent::MouseButtonPress, ColumnMiddle(0));
                     TickUntilStill(window);
@@ -458,20 +420,35 @@ class KeyWhileItsInputIsOff : public ::testing::TestWithParam<OffKey> {
                 ASSERT_TRUE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
                 break;
         }
+        ASSERT_EQ(FrmMainTestAccess::View(window).PicTop()->InputEnabled(), !GetParam().bandOff);
+        ASSERT_EQ(FrmMainTestAccess::StatusBar1(window)->isEnabled(), !GetParam().panelsOff);
     }
 
-    Table table;
-    FrmMain& window = table.window;
+    std::vector<NamedKey> KeysOff() const {
+        std::vector<NamedKey> keys;
+        if (GetParam().bandOff) keys.insert(keys.end(), std::begin(kBandKeys), std::end(kBandKeys));
+        if (GetParam().panelsOff) {
+            keys.insert(keys.end(), std::begin(kPanelKeys), std::end(kPanelKeys));
+        }
+        return keys;
+    }
 };
 
-TEST_P(KeyWhileItsInputIsOff, DoesNothing) {
-    const Snapshot before(window);
-    Key(window, GetParam().key, GetParam().modifiers);
-    Snapshot(window).ExpectSame(before);
+TEST_P(KeysWhileTheirInputIsOff, DoNothing) {
+    for (const NamedKey& key : KeysOff()) {
+        SCOPED_TRACE(key.name);
+        // Each key on a window of its own: a key that wrongly acts cannot hide what the next does.
+        Table table;
+        BringAbout(table.window);
+        if (HasFatalFailure()) return;
+        const Snapshot before(table.window);
+        Key(table.window, key.key, key.modifiers);
+        Snapshot(table.window).ExpectSame(before);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowKeys, KeyWhileItsInputIsOff, ::testing::ValuesIn(OffKeys()),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(WindowKeys, KeysWhileTheirInputIsOff, ::testing::ValuesIn(kOffSituations),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class PanelKeys : public ::testing::Test {
   protected:

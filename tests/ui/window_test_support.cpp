@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QTest>
 #include <algorithm>
 
+#include "ui/board/status_panels.h"
 #include "ui/drawing/picture_surface.h"
 
 namespace kelmora::window_tests {
@@ -58,6 +61,30 @@ QImage VisibleBoard(FrmMain& window) {
         }
     }
     return ::testing::AssertionSuccess();
+}
+
+void SendToBand(FrmMain& window, QEvent::Type type, double x, Qt::MouseButton button) {
+    PictureSurface* band = FrmMainTestAccess::View(window).PicTop();
+    const QPointF at(x, 20);
+    const Qt::MouseButton pressed = type == QEvent::MouseMove ? Qt::NoButton : button;
+    QMouseEvent event(type, at, band->mapToGlobal(at), pressed, pressed, Qt::NoModifier);
+    QApplication::sendEvent(band, &event);
+}
+
+void ClickPanel(FrmMain& window, int index) {
+    StatusPanels* panels = FrmMainTestAccess::StatusBar1(window);
+    QTest::mouseClick(panels, Qt::LeftButton, {}, panels->PanelRect(index).center());
+}
+
+void Place(FrmMain& window, int column, std::initializer_list<Int16> pieces) {
+    GameState& state = FrmMainTestAccess::State(window);
+    const int rows = FrmMainTestAccess::GameSettings(window).Rows;
+    for (Int16 piece : pieces) {
+        const int row = state.ColHeight[column];
+        state.Board[column][row] = piece;
+        state.ColHeight[column] = static_cast<Int16>(row + 1);
+        FrmMainTestAccess::View(window).DrawDropStep(LandingStep(piece, column, row, rows));
+    }
 }
 
 void ActivateWithBoardSize(FrmMain& window, int rows, int columns) {

@@ -4,9 +4,11 @@
 // alone with drawing code of the tests' own, and a main window that reports each landing.
 
 #include <gtest/gtest.h>
+#include <QEvent>
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <initializer_list>
 
 #include "game/board_pixels.h"
 #include "picture_tables.h"
@@ -73,5 +75,17 @@ inline DropStep LandingStep(Int16 player, int col, int row, int rows) {
 inline double ColumnMiddle(int c) {
     return c * 36 + 18;
 }
+
+// Sends a pointer event of type (a move or a press) to the band at x, 20 pixels down. A move
+// carries no button; a press carries button.
+void SendToBand(FrmMain& window, QEvent::Type type, double x,
+                Qt::MouseButton button = Qt::LeftButton);
+
+// A click on status panel 1 (the human's) or 2 (the computer's).
+void ClickPanel(FrmMain& window, int index);
+
+// Puts pieces into a column, from its lowest empty cell up, as if they had been dropped there at
+// the top speed: into the game state and, by the steps that land them, onto the board.
+void Place(FrmMain& window, int column, std::initializer_list<Int16> pieces);
 
 }  // namespace kelmora::window_tests

@@ -1,9 +1,11 @@
-// The faces over a winning line as the game ends in the main window, and the end of the teasing
-// by a new game.
+// The faces over a winning line as the game ends in the main window, the start of the computer's
+// teasing, and its end by a new game.
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <vector>
 
+#include "scripted_random.h"
 #include "ui/board/board_geometry.h"
 #include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
@@ -16,18 +18,6 @@ class WindowWin : public ::testing::Test {
     void SetUp() override {
         window.Load();
         FrmMainTestAccess::Flow(window).StarterChosen(StartPanel::Human);
-    }
-
-    // Puts pieces into a column as if they had been dropped there at the top speed.
-    void Place(int column, std::initializer_list<Int16> pieces) {
-        GameState& state = FrmMainTestAccess::State(window);
-        for (Int16 piece : pieces) {
-            const int row = state.ColHeight[column];
-            state.Board[column][row] = piece;
-            state.ColHeight[column] = static_cast<Int16>(row + 1);
-            FrmMainTestAccess::View(window).DrawDropStep(
-                LandingStep(piece, column, row, settings.Rows));
-        }
     }
 
     // The board as the state says, with the given face over each of the squares.
@@ -45,21 +35,21 @@ class WindowWin : public ::testing::Test {
 
     // The computer lines up column 7 from row 2 to row 5 on the default board.
     void LetTheComputerWinInColumnSeven() {
-        Place(7, {kHuman, kHuman, kComputer, kComputer, kComputer});
+        Place(window, 7, {kHuman, kHuman, kComputer, kComputer, kComputer});
         FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(0));
         TickUntilStill(window);
     }
 
     Settings settings;
-    ClockSeededRandom random;
+    testing::ScriptedRandom random;
     FrmMain window{settings, LoadPictures(), random};
     const std::vector<QPoint> columnSeven{{257, 153}, {257, 117}, {257, 81}, {257, 45}};
 };
 
 TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
-    Place(0, {kHuman});
-    Place(1, {kHuman});
-    Place(2, {kHuman});
+    Place(window, 0, {kHuman});
+    Place(window, 1, {kHuman});
+    Place(window, 2, {kHuman});
     FrmMainTestAccess::Flow(window).PointerPressed(ColumnMiddle(3));
     TickUntilStill(window);
 
@@ -71,7 +61,8 @@ TEST_F(WindowWin, HumanLineInTheBottomRowGetsBlueFacesAndNoTeasing) {
     EXPECT_FALSE(FrmMainTestAccess::TmrBounce(window).isActive());
 }
 
-TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
+// The faces smile until the teasing timer's first tick, which alone draws at random.
+TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasingEvery750Ms) {
     LetTheComputerWinInColumnSeven();
 
     const QImage& face = FrmMainTestAccess::Win(window).Faces().Smile1.DesignImage();
@@ -80,12 +71,13 @@ TEST_F(WindowWin, ComputerLineInColumnSevenGetsRedFacesAndStartsTeasing) {
     EXPECT_TRUE(FrmMainTestAccess::Win(window).TmrSmile().isActive());
     EXPECT_EQ(FrmMainTestAccess::Win(window).TmrSmile().interval(), 750);
     EXPECT_FALSE(FrmMainTestAccess::Win(window).SmileOn());
+    EXPECT_EQ(random.draws, 0);
 }
 
 TEST_F(WindowWin, NewGameEndsTheTeasing) {
     LetTheComputerWinInColumnSeven();
-    for (int tick = 0; tick < 60 && !FrmMainTestAccess::Win(window).SmileOn(); ++tick)
-        FrmMainTestAccess::Win(window).TmrSmileTimer();
+    random.Queue({0.0, 0.0});  // a tongue out on the first face
+    FrmMainTestAccess::Win(window).TmrSmileTimer();
     ASSERT_TRUE(FrmMainTestAccess::Win(window).SmileOn());
 
     window.findChild<QAction*>(QStringLiteral("MnuNew"))->trigger();
