@@ -1,0 +1,76 @@
+#include "ui/drawing/icon_geometry.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "ui/drawing/design_colours.h"
+
+namespace kelmora {
+
+namespace {
+
+// Bottom row blue, blue, red, empty; above it red, red; above that one blue in the second column.
+const std::array<const char*, kIconBoardCells> kIconBoard = {"....", ".B..", "RR..", "BBR."};
+
+// The 16 x 16 icon, on which the smaller sizes are modelled: 3 x 3 cells of 5 pixels, 4-pixel
+// holes at (1, 1) of the cell (one green pixel between holes), and one green pixel along the right
+// and the bottom edge.
+constexpr int kSmallIcon = 16;
+constexpr int kSmallCells = 3;
+constexpr double kSmallCell = 5;
+constexpr double kSmallInset = 1;
+constexpr double kSmallDiameter = 4;
+
+}  // namespace
+
+QRgb IconCellColour(int row, int column) {
+    const char cell = kIconBoard[static_cast<std::size_t>(row)][column];
+    if (cell == 'B') return kBlue;
+    if (cell == 'R') return kRed;
+    return kWhite;
+}
+
+// From 32 x 32 up the icon shows all 4 x 4 cells of size / 4 pixels (rounded down), and each hole
+// keeps an eighth of the cell's width (rounded down) of green on each side:
+//   32 x 32: 8-pixel cells, 6-pixel holes at (1, 1) of the cell;
+//   48 x 48: 12-pixel cells, 10-pixel holes at (1, 1);
+//   64 x 64: 16-pixel cells, 12-pixel holes at (2, 2);
+//   96 x 96: 24-pixel cells, 18-pixel holes at (3, 3);
+//   128 x 128: 32-pixel cells, 24-pixel holes at (4, 4);
+//   256 x 256: 64-pixel cells, 48-pixel holes at (8, 8).
+// A smaller icon is the 16 x 16 one with every length multiplied by size / 16.
+IconLayout IconLayoutFor(int size) {
+    if (size < 2 * kSmallIcon) {
+        const double scale = static_cast<double>(size) / kSmallIcon;
+        return {kSmallCells, kSmallCell * scale, kSmallInset * scale, kSmallDiameter * scale};
+    }
+    const int cell = size / kIconBoardCells;
+    const int inset = cell / 8;
+    return {kIconBoardCells, static_cast<double>(cell), static_cast<double>(inset),
+            static_cast<double>(cell - 2 * inset)};
+}
+
+QRgb IconColourAt(int size, double x, double y) {
+    const IconLayout layout = IconLayoutFor(size);
+    const int column = static_cast<int>(std::floor(x / layout.cell));
+    const int row = static_cast<int>(std::floor(y / layout.cell));
+    if (column < 0 || row < 0 || column >= layout.cells || row >= layout.cells) return kGreen;
+    // The circle inscribed in the hole's square.
+    const double radius = layout.diameter / 2;
+    const double dx = x - (column * layout.cell + layout.inset + radius);
+    const double dy = y - (row * layout.cell + layout.inset + radius);
+    if (dx * dx + dy * dy > radius * radius) return kGreen;
+    return IconCellColour(kIconBoardCells - layout.cells + row, column);
+}
+
+QImage DrawIcon(int size) {
+    QImage image(size, size, QImage::Format_RGB32);
+    for (int j = 0; j < size; ++j) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+        for (int i = 0; i < size; ++i) line[i] = IconColourAt(size, i + 0.5, j + 0.5);
+    }
+    return image;
+}
+
+}  // namespace kelmora
