@@ -252,6 +252,22 @@ TEST(FineGridFrames, FramesAreTheFinerMaskAndPieceAndFace) {
     }
 }
 
+// The window system asks for every size the main window's icon offers at the screen's device
+// pixel ratio: each size comes once, with exactly its logical size's device pixels, in the icon's
+// colours only.
+TEST_F(FineGrid, WindowIconGivesEachSizeOnceAtTheScreensDevicePixels) {
+    const QIcon icon = window.windowIcon();
+    std::set<int> pixels;
+    for (const QSize size : icon.availableSizes()) {
+        const QPixmap pixmap = icon.pixmap(size);
+        EXPECT_EQ(pixmap.size(), size * ScreenRatio()) << size.width();
+        EXPECT_TRUE(pixels.insert(pixmap.width()).second) << pixmap.width() << " twice";
+        EXPECT_TRUE(OnlyColours(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+                                {kGreen, kWhite, kBlue, kRed}));
+    }
+    EXPECT_EQ(pixels.size(), 2u);
+}
+
 // The start box shows the icon drawn for its screen's device pixels: 32 logical pixels square,
 // of as many device pixels, in the icon's colours only (not a smoothed enlargement).
 TEST(FineGridIcons, StartBoxShowsTheIconDrawnForTheScreen) {
