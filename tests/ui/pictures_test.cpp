@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The window system takes every size the window's icon offers, each asked for at the screen's
 // device pixel ratio, and the start box asks for 32 x 32: on a screen of any ratio each size comes
 // once, drawn for exactly its device pixels (16 x ratio and 32 x ratio, rounded) in the icon's four
-// colours, not scaled from another size.
+// colours, not scaled from another size, its holes round and evenly laid out.
 struct IconScreen {
     std::string name;
     double ratio;
@@ -228,6 +228,8 @@ TEST_P(IconOnAScreen, OffersEachSizeOnceDrawnForItsDevicePixels) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
         EXPECT_EQ(colours, (std::set<QRgb>{kGreen, kWhite, kBlue, kRed})) << size.width();
+        EXPECT_TRUE(MirrorSymmetric(image, [](QRgb colour) { return colour != kGreen; }))
+            << size.width();
     }
     EXPECT_EQ(pixels, GetParam().pixels);
 }

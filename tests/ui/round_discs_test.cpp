@@ -7,6 +7,7 @@
 #include "ui/drawing/scalable_picture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -24,34 +25,6 @@ using namespace picture_tests;
 double SymmetricPhase(double c, double ratio) {
     const double twice = 2 * c * ratio;
     return 0.5 + (twice - std::floor(twice)) / 2;
-}
-
-// Says where the device pixels of the disc's colour are not symmetric left-right and top-bottom
-// about the middle of the area they cover.
-::testing::AssertionResult Symmetric(const QImage& image, const std::function<bool(QRgb)>& onDisc) {
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int v = 0; v < image.height(); ++v) {
-        for (int u = 0; u < image.width(); ++u) {
-            if (!onDisc(image.pixel(u, v))) continue;
-            left = std::min(left, u);
-            right = std::max(right, u);
-            top = std::min(top, v);
-            bottom = std::max(bottom, v);
-        }
-    }
-    if (right < 0) return ::testing::AssertionFailure() << "no pixel of the disc";
-    for (int v = top; v <= bottom; ++v) {
-        for (int u = left; u <= right; ++u) {
-            const bool on = onDisc(image.pixel(u, v));
-            if (on != onDisc(image.pixel(left + right - u, v)))
-                return ::testing::AssertionFailure()
-                       << "(" << u << ", " << v << ") mirrors left-right";
-            if (on != onDisc(image.pixel(u, top + bottom - v)))
-                return ::testing::AssertionFailure()
-                       << "(" << u << ", " << v << ") mirrors top-bottom";
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // A picture with discs: drawn for a grid, the disc's centre (of the first disc where there are
@@ -111,7 +84,7 @@ TEST_P(DiscOnAFinerGrid, IsSymmetricLeftRightAndTopBottom) {
     const double ratio = GetParam().ratio;
     const QPointF phase(SymmetricPhase(picture.centre.x(), ratio),
                         SymmetricPhase(picture.centre.y(), ratio));
-    EXPECT_TRUE(Symmetric(picture.draw(ratio, phase), picture.onDisc));
+    EXPECT_TRUE(MirrorSymmetric(picture.draw(ratio, phase), picture.onDisc));
 }
 
 std::vector<FinerDisc> FinerDiscs() {

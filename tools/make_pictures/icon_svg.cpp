@@ -12,7 +12,7 @@ namespace kelmora::make_pictures {
 QByteArray IconSvg() {
     constexpr int kSize = 32;
     const IconLayout layout = IconLayoutFor(kSize);
-    const double radius = layout.diameter / 2;
+    const double radius = layout.diameter / 2.0;
     QString svg = QStringLiteral(
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
@@ -23,8 +23,8 @@ QByteArray IconSvg() {
         for (int column = 0; column < layout.cells; ++column) {
             const QString colour = QColor(IconCellColour(row, column)).name();
             svg += QStringLiteral("  <circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\"/>\n")
-                       .arg(column * layout.cell + layout.inset + radius)
-                       .arg(row * layout.cell + layout.inset + radius)
+                       .arg(layout.origin + column * layout.cell + layout.inset + radius)
+                       .arg(layout.origin + row * layout.cell + layout.inset + radius)
                        .arg(radius)
                        .arg(colour);
         }

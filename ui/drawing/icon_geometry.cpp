@@ -13,14 +13,8 @@ namespace {
 // Bottom row blue, blue, red, empty; above it red, red; above that one blue in the second column.
 const std::array<const char*, kIconBoardCells> kIconBoard = {"....", ".B..", "RR..", "BBR."};
 
-// The 16 x 16 icon, on which the smaller sizes are modelled: 3 x 3 cells of 5 pixels, 4-pixel
-// holes at (1, 1) of the cell (one green pixel between holes), and one green pixel along the right
-// and the bottom edge.
-constexpr int kSmallIcon = 16;
+// Below 32 x 32 the icon shows the lower left 3 x 3 cells.
 constexpr int kSmallCells = 3;
-constexpr double kSmallCell = 5;
-constexpr double kSmallInset = 1;
-constexpr double kSmallDiameter = 4;
 
 }  // namespace
 
@@ -39,27 +33,31 @@ QRgb IconCellColour(int row, int column) {
 //   96 x 96: 24-pixel cells, 18-pixel holes at (3, 3);
 //   128 x 128: 32-pixel cells, 24-pixel holes at (4, 4);
 //   256 x 256: 64-pixel cells, 48-pixel holes at (8, 8).
-// A smaller icon is the 16 x 16 one with every length multiplied by size / 16.
+// Smaller icons show the lower left 3 x 3 cells, their holes as large as one green pixel between
+// them and along the edges allows: 16 x 16 has 5-pixel cells with 4-pixel holes at (1, 1) of the
+// cell, and one green pixel along the right and the bottom edge (20 x 20 has 5-pixel holes, 24 x 24
+// 6-pixel ones, 28 x 28 8-pixel ones). Pixels left over where the size does not divide evenly are
+// shared out green on both sides, the odd one to the right and the bottom.
 IconLayout IconLayoutFor(int size) {
-    if (size < 2 * kSmallIcon) {
-        const double scale = static_cast<double>(size) / kSmallIcon;
-        return {kSmallCells, kSmallCell * scale, kSmallInset * scale, kSmallDiameter * scale};
+    if (size < 32) {
+        const int cell = (size - 1) / kSmallCells;  // a hole and the green pixel left of it
+        return {kSmallCells, (size - 1 - kSmallCells * cell) / 2, cell, 1, cell - 1};
     }
     const int cell = size / kIconBoardCells;
     const int inset = cell / 8;
-    return {kIconBoardCells, static_cast<double>(cell), static_cast<double>(inset),
-            static_cast<double>(cell - 2 * inset)};
+    return {kIconBoardCells, (size - kIconBoardCells * cell) / 2, cell, inset, cell - 2 * inset};
 }
 
 QRgb IconColourAt(int size, double x, double y) {
     const IconLayout layout = IconLayoutFor(size);
-    const int column = static_cast<int>(std::floor(x / layout.cell));
-    const int row = static_cast<int>(std::floor(y / layout.cell));
+    if (layout.cell <= 1) return kGreen;  // too small for a hole
+    const int column = static_cast<int>(std::floor((x - layout.origin) / layout.cell));
+    const int row = static_cast<int>(std::floor((y - layout.origin) / layout.cell));
     if (column < 0 || row < 0 || column >= layout.cells || row >= layout.cells) return kGreen;
     // The circle inscribed in the hole's square.
-    const double radius = layout.diameter / 2;
-    const double dx = x - (column * layout.cell + layout.inset + radius);
-    const double dy = y - (row * layout.cell + layout.inset + radius);
+    const double radius = layout.diameter / 2.0;
+    const double dx = x - (layout.origin + column * layout.cell + layout.inset + radius);
+    const double dy = y - (layout.origin + row * layout.cell + layout.inset + radius);
     if (dx * dx + dy * dy > radius * radius) return kGreen;
     return IconCellColour(kIconBoardCells - layout.cells + row, column);
 }

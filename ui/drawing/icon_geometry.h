@@ -22,14 +22,16 @@ inline constexpr int kIconBoardCells = 4;
 // The colour in a cell's hole, row 0 at the top: blue, red or white.
 QRgb IconCellColour(int row, int column);
 
-// How the icon of size x size pixels shows the board, in its pixels: cells x cells cells from its
-// top left corner, showing the lower left cells x cells of the board, each cell with its hole's
-// square inset from the cell's top left corner; what lies right of and below the cells is green.
+// How the icon of size x size pixels shows the board, in its pixels: cells x cells cells, the lower
+// left cells x cells of the board, the first with its top left corner at (origin, origin); each
+// cell with its hole's square inset from the cell's corner to the right and down. All around the
+// cells the icon is green.
 struct IconLayout {
     int cells;
-    double cell;      // a cell's width
-    double inset;     // the hole's square begins this far right of and below the cell's corner
-    double diameter;  // the hole's square's width, the diameter of its circle
+    int origin;
+    int cell;      // a cell's width
+    int inset;     // the hole's square begins this far right of and below its cell's corner
+    int diameter;  // the hole's square's width, the diameter of its circle
 };
 IconLayout IconLayoutFor(int size);
 
