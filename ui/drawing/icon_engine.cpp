@@ -43,7 +43,9 @@ QPixmap IconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State) {
 }
 
 QList<QSize> IconEngine::availableSizes(QIcon::Mode, QIcon::State) {
-    return {{16, 16}, {32, 32}};
+    QList<QSize> sizes;
+    for (const int size : kIconSizes) sizes.append({size, size});
+    return sizes;
 }
 
 QString IconEngine::key() const {

@@ -21,18 +21,15 @@ struct Pictures {
     QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
 };
 
-// The sizes of the window's icon, in logical pixels: 16 x 16 and 32 x 32.
-inline constexpr int kIconSizes[] = {16, 32};
-
 // Loads every picture but the icon from the program's resources (":/pictures/<name>.png").
 Pictures LoadPictures();
 
-// The window's icon (and the start box's), as an IconEngine: it offers the sizes of kIconSizes,
-// each drawn for the device pixels it is shown on (16 x ratio and 32 x ratio, rounded, on a screen
-// of ratio device pixels to the logical pixel), so no size is scaled from another and no size is
-// offered twice. The pixmaps for the screen's ratio are made with the icon: at ratio 1 the 16 x 16
-// and 32 x 32 pictures read from the resources, at other ratios drawn from the icon's geometry.
-// The QGuiApplication must exist first.
+// The window's icon (and the start box's), as an IconEngine: it offers the sizes 16 x 16 and
+// 32 x 32, each drawn for the device pixels it is shown on (16 x ratio and 32 x ratio, rounded, on
+// a screen of ratio device pixels to the logical pixel), so no size is scaled from another and no
+// size is offered twice. The pixmaps for the screen's ratio are made with the icon: at ratio 1 the
+// 16 x 16 and 32 x 32 pictures read from the resources, at other ratios drawn from the icon's
+// geometry. The QGuiApplication must exist first.
 QIcon ProgramIcon(qreal ratio);
 
 }  // namespace kelmora
