@@ -1,7 +1,8 @@
 // The drawing on a screen with more device pixels to the logical pixel. This program runs on the
 // offscreen platform at the ratios 1.5, 2 and 3 (QT_SCALE_FACTOR, see CMakeLists.txt): the board,
 // the band and the pictures are drawn on the finer grid in the design's colours only, their discs
-// round, and every drop still leaves exactly the board's pieces.
+// round, and every drop still leaves exactly the board's pieces. The start box's tests also run at
+// 1.25 and 1.75.
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "ui/board/board_view.h"
 #include "ui/board/status_panels.h"
@@ -252,6 +254,22 @@ TEST(FineGridFrames, FramesAreTheFinerMaskAndPieceAndFace) {
     }
 }
 
+// The window system asks for every size the main window's icon offers at the screen's device
+// pixel ratio: each size comes once, with exactly its logical size's device pixels, in the icon's
+// colours only.
+TEST_F(FineGrid, WindowIconGivesEachSizeOnceAtTheScreensDevicePixels) {
+    const QIcon icon = window.windowIcon();
+    std::set<int> pixels;
+    for (const QSize size : icon.availableSizes()) {
+        const QPixmap pixmap = icon.pixmap(size);
+        EXPECT_EQ(pixmap.size(), size * ScreenRatio()) << size.width();
+        EXPECT_TRUE(pixels.insert(pixmap.width()).second) << pixmap.width() << " twice";
+        EXPECT_TRUE(OnlyColours(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+                                {kGreen, kWhite, kBlue, kRed}));
+    }
+    EXPECT_EQ(pixels.size(), 2u);
+}
+
 // The start box shows the icon drawn for its screen's device pixels: 32 logical pixels square,
 // of as many device pixels, in the icon's colours only (not a smoothed enlargement).
 TEST(FineGridIcons, StartBoxShowsTheIconDrawnForTheScreen) {
@@ -266,6 +284,55 @@ TEST(FineGridIcons, StartBoxShowsTheIconDrawnForTheScreen) {
     EXPECT_EQ(shown.size(), QSize(Device(32, ratio), Device(32, ratio)));
     EXPECT_TRUE(OnlyColours(shown.toImage().convertToFormat(QImage::Format_RGB32),
                             {kGreen, kWhite, kBlue, kRed}));
+}
+
+// Without a window manager's frame the start box draws its own edge, three logical pixels wide
+// at every ratio: the outer line light along the top and the left and shadow along the bottom and
+// the right, the inner one midlight and dark, then one of the window's colour. Each logical pixel
+// k of a row or column covers the device pixels from round(k * ratio) to round((k + 1) * ratio).
+TEST(FineGridStartBox, OwnEdgeIsThreeLogicalPixelsWide) {
+    const qreal ratio = ScreenRatio();
+    ASSERT_GT(ratio, 1);
+    FrmStart box;
+    ASSERT_EQ(box.OwnEdge(), 3);
+    box.show();
+    const QImage look = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize logical = box.size();
+    ASSERT_EQ(look.size(), logical * ratio);
+
+    // The logical pixel of each device pixel, along one side.
+    const auto logicalOf = [ratio](int devicePixels) {
+        std::vector<int> of;
+        for (int k = 0; static_cast<int>(of.size()) < devicePixels; ++k)
+            while (static_cast<int>(of.size()) < std::lround((k + 1) * ratio)) of.push_back(k);
+        of.resize(static_cast<std::size_t>(devicePixels));
+        return of;
+    };
+    const std::vector<int> column = logicalOf(look.width());
+    const std::vector<int> row = logicalOf(look.height());
+    const int w = logical.width();
+    const int h = logical.height();
+    const QPalette& colours = box.palette();
+    const auto expected = [&](int i, int j) {
+        if (i == w - 1 || j == h - 1) return colours.color(QPalette::Shadow).rgb();
+        if (i == 0 || j == 0) return colours.color(QPalette::Light).rgb();
+        if (i == w - 2 || j == h - 2) return colours.color(QPalette::Dark).rgb();
+        if (i == 1 || j == 1) return colours.color(QPalette::Midlight).rgb();
+        return colours.color(QPalette::Window).rgb();
+    };
+    int wrong = 0;
+    for (int v = 0; v < look.height(); ++v) {
+        for (int u = 0; u < look.width(); ++u) {
+            const int i = column[static_cast<std::size_t>(u)];
+            const int j = row[static_cast<std::size_t>(v)];
+            if (i > 2 && i < w - 3 && j > 2 && j < h - 3) continue;  // the client area
+            if (look.pixel(u, v) != expected(i, j) && ++wrong <= 8) {
+                ADD_FAILURE() << "device pixel (" << u << ", " << v << ") of logical (" << i << ", "
+                              << j << ") is " << std::hex << look.pixel(u, v);
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

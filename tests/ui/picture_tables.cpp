@@ -66,6 +66,33 @@ void PaintStandardDisc(QImage& image, int left, int top, QRgb colour) {
             if (OnStandardDisc(x, y)) image.setPixel(left + x, top + y, colour);
 }
 
+::testing::AssertionResult MirrorSymmetric(const QImage& image,
+                                           const std::function<bool(QRgb)>& selected) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int v = 0; v < image.height(); ++v) {
+        for (int u = 0; u < image.width(); ++u) {
+            if (!selected(image.pixel(u, v))) continue;
+            left = std::min(left, u);
+            right = std::max(right, u);
+            top = std::min(top, v);
+            bottom = std::max(bottom, v);
+        }
+    }
+    if (right < 0) return ::testing::AssertionFailure() << "no pixel selected";
+    for (int v = top; v <= bottom; ++v) {
+        for (int u = left; u <= right; ++u) {
+            const bool on = selected(image.pixel(u, v));
+            if (on != selected(image.pixel(left + right - u, v)))
+                return ::testing::AssertionFailure()
+                       << "(" << u << ", " << v << ") mirrors left-right";
+            if (on != selected(image.pixel(u, top + bottom - v)))
+                return ::testing::AssertionFailure()
+                       << "(" << u << ", " << v << ") mirrors top-bottom";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected) {
     if (actual.format() != expected.format())
         return ::testing::AssertionFailure()

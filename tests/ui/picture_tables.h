@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QImage>
+#include <functional>
 
 namespace kelmora::picture_tests {
 
@@ -26,6 +27,11 @@ QImage Filled(int width, int height, QRgb colour);
 
 // Paints the standard disc with its square's top left corner at (left, top).
 void PaintStandardDisc(QImage& image, int left, int top, QRgb colour);
+
+// Symmetric when the pixels selected are symmetric left-right and top-bottom about the middle of
+// the area they cover; otherwise names a pixel whose mirror image differs.
+::testing::AssertionResult MirrorSymmetric(const QImage& image,
+                                           const std::function<bool(QRgb)>& selected);
 
 // Equal when both are Format_RGB32 of one size with the same pixels; otherwise says how they
 // differ, listing the first differing pixels.

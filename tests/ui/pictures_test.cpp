@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,7 +136,7 @@ QImage ExpectedLargeIcon(const LargeIcon& icon) {
 
 const LargeIcon kLargeIcons[] = {{48, 1, 10}, {64, 2, 12}, {96, 3, 18}, {128, 4, 24}, {256, 8, 48}};
 
-// The icon drawn at a size, from an icon that has every size (256 = 32 x 8).
+// The icon drawn at a size: the icon draws whatever size it is asked for.
 QImage IconAt(int size) {
     return ProgramIcon(8).pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -199,14 +200,47 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return ExpectedIcon(16); }}),
     [](const ::testing::TestParamInfo<PictureCase>& test) { return test.param.name; });
 
-// The window system takes every size of a window's icon; a screen gets those it needs.
-TEST(Pictures, IconHasTheSizesTheScreenNeeds) {
-    EXPECT_EQ(ProgramIcon(1).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
-    EXPECT_EQ(ProgramIcon(2).availableSizes(),
-              (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-    EXPECT_EQ(ProgramIcon(3).availableSizes().back(), QSize(96, 96));
-    EXPECT_EQ(ProgramIcon(8).availableSizes().size(), 7);
+// The window system takes every size the window's icon offers, each asked for at the screen's
+// device pixel ratio, and the start box asks for 32 x 32: on a screen of any ratio each size comes
+// once, drawn for exactly its device pixels (16 x ratio and 32 x ratio, rounded) in the icon's four
+// colours, not scaled from another size, its holes round and evenly laid out.
+struct IconScreen {
+    std::string name;
+    double ratio;
+    std::vector<int> pixels;
+};
+
+class IconOnAScreen : public ::testing::TestWithParam<IconScreen> {};
+
+TEST_P(IconOnAScreen, OffersEachSizeOnceDrawnForItsDevicePixels) {
+    const double ratio = GetParam().ratio;
+    const QIcon icon = ProgramIcon(ratio);
+    const QList<QSize> sizes = icon.availableSizes();
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}}));
+    std::vector<int> pixels;
+    for (const QSize size : sizes) {
+        const QPixmap pixmap = icon.pixmap(size, ratio);
+        pixels.push_back(pixmap.width());
+        EXPECT_EQ(pixmap.height(), pixmap.width());
+        EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), ratio);
+        const QImage image = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+        std::set<QRgb> colours;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+        EXPECT_EQ(colours, (std::set<QRgb>{kGreen, kWhite, kBlue, kRed})) << size.width();
+        EXPECT_TRUE(MirrorSymmetric(image, [](QRgb colour) { return colour != kGreen; }))
+            << size.width();
+    }
+    EXPECT_EQ(pixels, GetParam().pixels);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, IconOnAScreen,
+    ::testing::Values(IconScreen{"Ratio1", 1.0, {16, 32}}, IconScreen{"Ratio1_25", 1.25, {20, 40}},
+                      IconScreen{"Ratio1_5", 1.5, {24, 48}},
+                      IconScreen{"Ratio1_75", 1.75, {28, 56}}, IconScreen{"Ratio2", 2.0, {32, 64}},
+                      IconScreen{"Ratio3", 3.0, {48, 96}}),
+    [](const ::testing::TestParamInfo<IconScreen>& screen) { return screen.param.name; });
 
 class LargeIconMatchesTheBoard : public ::testing::TestWithParam<LargeIcon> {};
 

@@ -11,7 +11,8 @@ struct NamedPicture {
     QImage image;      // QImage::Format_RGB32
 };
 
-// Every picture of the game, drawn pixel by pixel from the disc shapes.
+// Every picture of the game, drawn from the geometry the program draws with, each pixel the colour
+// at its centre.
 std::vector<NamedPicture> MakePictures();
 
 }  // namespace kelmora::make_pictures

@@ -40,29 +40,33 @@ bool OnFaceFeature(double x, double y, bool tongueOut) {
            InBlock(x, y, 11, 13, 22, 22);
 }
 
-QRgb Face(double x, double y, QRgb disc, bool tongueOut) {
-    if (!OnStandardDisc(x, y)) return kGreen;
+QRgb Face(double x, double y, QRgb disc, bool tongueOut, Grid grid) {
+    if (!OnDesignedDisc(x, y, grid)) return kGreen;
     return OnFaceFeature(x, y, tongueOut) ? kWhite : disc;
 }
 
 // Two holes of a column, 36 pixels apart: the squares of rows 0-24 and 36-60.
-bool InStripHole(double x, double y) {
-    return OnStandardDisc(x, y) || OnStandardDisc(x, y - 36);
+bool InStripHole(double x, double y, Grid grid) {
+    return OnDesignedDisc(x, y, grid) || OnDesignedDisc(x, y - 36, grid);
 }
 
-QRgb Symbol(int player, double x, double y) {
+QRgb Symbol(int player, double x, double y, Grid grid) {
     if (y < 3) return kWhite;
-    return OnStandardDisc(x, y - 3) ? (player == 0 ? kBlue : kRed) : kWhite;
+    return OnDesignedDisc(x, y - 3, grid) ? (player == 0 ? kBlue : kRed) : kWhite;
 }
 
 }  // namespace
 
 bool OnStandardDisc(double x, double y) {
     if (x < 0 || y < 0 || x >= 25 || y >= 25) return false;
-    if (InPixel(x, y, 19, 22)) return false;
     const double dx = x - 12.5;
     const double dy = y - 12.5;
     return dx * dx + dy * dy <= 155.0;
+}
+
+bool OnDesignedDisc(double x, double y, Grid grid) {
+    if (grid == Grid::Design && InPixel(x, y, 19, 22)) return false;
+    return OnStandardDisc(x, y);
 }
 
 bool OnPanelDisc(double x, double y) {
@@ -93,24 +97,24 @@ QSize LogicalSize(PictureId picture) {
     return {};
 }
 
-QRgb ColourAt(PictureId picture, double x, double y) {
+QRgb ColourAt(PictureId picture, double x, double y, Grid grid) {
     switch (picture) {
         case PictureId::SymbolHuman:
-            return Symbol(0, x, y);
+            return Symbol(0, x, y, grid);
         case PictureId::SymbolComputer:
-            return Symbol(1, x, y);
+            return Symbol(1, x, y, grid);
         case PictureId::Matrix:
-            return OnStandardDisc(x - 5, y - 5) ? kWhite : kGreen;
+            return OnDesignedDisc(x - 5, y - 5, grid) ? kWhite : kGreen;
         case PictureId::Mask:
-            return InStripHole(x, y) ? kWhite : kBlack;
+            return InStripHole(x, y, grid) ? kWhite : kBlack;
         case PictureId::Sprite:
-            return InStripHole(x, y) ? kBlack : kGreen;
+            return InStripHole(x, y, grid) ? kBlack : kGreen;
         case PictureId::Smile1:
-            return Face(x, y, kRed, false);
+            return Face(x, y, kRed, false, grid);
         case PictureId::Smile2:
-            return Face(x, y, kRed, true);
+            return Face(x, y, kRed, true, grid);
         case PictureId::Smile3:
-            return Face(x, y, kBlue, false);
+            return Face(x, y, kBlue, false, grid);
         case PictureId::PanelHuman:
             return OnPanelDisc(x, y) ? kBlue : kGrey;
         case PictureId::PanelComputer:
@@ -121,10 +125,10 @@ QRgb ColourAt(PictureId picture, double x, double y) {
 
 QRgb FrameColourAt(int player, int f, double x, double y) {
     const PictureId symbol = player == 0 ? PictureId::SymbolHuman : PictureId::SymbolComputer;
-    QRgb colour = ColourAt(PictureId::Mask, x, y);
+    QRgb colour = ColourAt(PictureId::Mask, x, y, Grid::Finer);
     // The piece's 25 x 25 square from its row 3 on, with its top at row f of the strip.
-    if (y >= f && y < f + 25) colour &= ColourAt(symbol, x, y - f + 3);
-    return colour | ColourAt(PictureId::Sprite, x, y);
+    if (y >= f && y < f + 25) colour &= ColourAt(symbol, x, y - f + 3, Grid::Finer);
+    return colour | ColourAt(PictureId::Sprite, x, y, Grid::Finer);
 }
 
 }  // namespace kelmora

@@ -7,15 +7,23 @@ namespace kelmora {
 
 // The geometry of the game's pictures: the colour at a point of a picture, in the picture's own
 // logical pixels (x to the right, y down from its top left corner; the pixel (i, j) covers
-// [i, i + 1) x [j, j + 1)). Sampled at the centres of its pixels a picture is exactly the picture
-// in res/pictures; sampled on a finer grid, it is the same picture for a screen with more device
-// pixels to the logical pixel, its discs round instead of stepped.
+// [i, i + 1) x [j, j + 1)). Sampled on the design's grid, at the centres of its pixels, a picture
+// is exactly the picture in res/pictures; sampled on a finer grid, it is the same picture for a
+// screen with more device pixels to the logical pixel, its discs round instead of stepped.
+
+// The grid a picture is sampled on. The design's grid has one device pixel to the logical pixel,
+// each sampled at its centre: there a picture is its design picture, pixel for pixel, stepped edge
+// and all. Every other grid is finer, and there the picture's shapes are round.
+enum class Grid { Design, Finer };
 
 // The standard disc of every hole, piece and face, in a 25 x 25 square: a circle about the
-// square's centre (12.5, 12.5) whose radius squared is 155, which at pixel centres gives every
-// row of the disc's table, except that the pixel (19, 22) stays outside: row 22 ends one pixel
-// further left than row 2 (the disc is drawn that way everywhere).
+// square's centre (12.5, 12.5) whose radius squared is 155. At the design's pixel centres it gives
+// every row of the disc's table but one: the design leaves the pixel (19, 22) out of the disc, so
+// that its row 22 ends one pixel further left than row 2. That pixel belongs to the design's grid
+// alone (see OnDesignedDisc); on a finer grid the disc is round.
 bool OnStandardDisc(double x, double y);
+// The standard disc as the grid shows it: on the design's grid without the pixel (19, 22).
+bool OnDesignedDisc(double x, double y, Grid grid);
 
 // The 16-pixel disc of the status panels' pictures: a circle of radius 8 about (8, 8).
 bool OnPanelDisc(double x, double y);
@@ -35,10 +43,11 @@ enum class PictureId {
 };
 
 QSize LogicalSize(PictureId picture);
-QRgb ColourAt(PictureId picture, double x, double y);
+// The colour at a point of the picture sampled on the grid.
+QRgb ColourAt(PictureId picture, double x, double y, Grid grid);
 
-// Frame f (1 to 36) of a player's animation strip, composed as the frames are: the mask, AND the
-// player's piece from its row 3 on with its top at row f, OR the board face.
+// Frame f (1 to 36) of a player's animation strip on a finer grid, composed as the frames are: the
+// mask, AND the player's piece from its row 3 on with its top at row f, OR the board face.
 QRgb FrameColourAt(int player, int f, double x, double y);
 
 }  // namespace kelmora

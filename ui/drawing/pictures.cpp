@@ -1,7 +1,12 @@
 #include "ui/drawing/pictures.h"
 
-#include <QSize>
+#include <QPixmap>
 #include <QString>
+#include <map>
+#include <utility>
+
+#include "ui/drawing/icon_engine.h"
+#include "ui/drawing/icon_geometry.h"
 
 namespace kelmora {
 
@@ -14,11 +19,6 @@ QString ResourcePath(const char* name) {
 
 QImage Load(const char* name) {
     return QImage(ResourcePath(name)).convertToFormat(QImage::Format_RGB32);
-}
-
-void AddIconSize(QIcon& icon, int size) {
-    const QString name = QStringLiteral("icon%1").arg(size);
-    icon.addFile(ResourcePath(qPrintable(name)), QSize(size, size));
 }
 
 }  // namespace
@@ -39,11 +39,14 @@ Pictures LoadPictures() {
 }
 
 QIcon ProgramIcon(qreal ratio) {
-    QIcon icon;
+    std::map<int, QPixmap> pixmaps;
     for (const int size : kIconSizes) {
-        if (size <= 32 * ratio) AddIconSize(icon, size);
+        const int pixels = qRound(size * ratio);
+        pixmaps[pixels] =
+            ratio == 1 ? QPixmap(ResourcePath(qPrintable(QStringLiteral("icon%1").arg(size))))
+                       : QPixmap::fromImage(DrawIcon(pixels));
     }
-    return icon;
+    return QIcon(new IconEngine(std::move(pixmaps)));
 }
 
 }  // namespace kelmora

@@ -21,19 +21,15 @@ struct Pictures {
     QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
 };
 
-// The sizes of the window's icon, in pixels: 32 x 32 and 16 x 16 at scale 1, the larger ones
-// for finer screens (the 32 x 32 icon at scale 1.5, 2 and 3 is 48, 64 and 96 pixels) and the
-// desktop's menus.
-inline constexpr int kIconSizes[] = {16, 32, 48, 64, 96, 128, 256};
-
 // Loads every picture but the icon from the program's resources (":/pictures/<name>.png").
 Pictures LoadPictures();
 
-// The window's icon (and the start box's), with the sizes a screen of ratio device pixels to the
-// logical pixel needs for it: up to 32 x 32 on its device pixels, so 16 and 32 at scale 1, up to
-// 64 at scale 2, 96 at scale 3. Every size is read when the icon is made, and the window system
-// takes every size it is given, so it gets no more; the desktop's menus take their larger icons
-// from the installed icon theme. The QGuiApplication must exist first.
+// The window's icon (and the start box's), as an IconEngine: it offers the sizes 16 x 16 and
+// 32 x 32, each drawn for the device pixels it is shown on (16 x ratio and 32 x ratio, rounded, on
+// a screen of ratio device pixels to the logical pixel), so no size is scaled from another and no
+// size is offered twice. The pixmaps for the screen's ratio are made with the icon: at ratio 1 the
+// 16 x 16 and 32 x 32 pictures read from the resources, at other ratios drawn from the icon's
+// geometry. The QGuiApplication must exist first.
 QIcon ProgramIcon(qreal ratio);
 
 }  // namespace kelmora

@@ -32,8 +32,14 @@ QImage Rasterise(QSize logical, const ScalablePicture::Geometry& geometry, qreal
     return image;
 }
 
-ScalablePicture::Geometry GeometryOf(PictureId id) {
-    return [id](double x, double y) { return ColourAt(id, x, y); };
+ScalablePicture::Geometry GeometryOf(PictureId id, Grid grid) {
+    return [id, grid](double x, double y) { return ColourAt(id, x, y, grid); };
+}
+
+// The design's grid: ratio 1, every device pixel's centre in the middle of its logical pixel.
+Grid GridOf(qreal ratio, QPointF phase) {
+    return Near(ratio, 1) && Near(phase.x(), 0.5) && Near(phase.y(), 0.5) ? Grid::Design
+                                                                          : Grid::Finer;
 }
 
 }  // namespace
@@ -51,7 +57,7 @@ ScalablePicture::ScalablePicture(QImage design, Geometry geometry)
     : design_(std::move(design)), geometry_(std::move(geometry)) {}
 
 ScalablePicture::ScalablePicture(QImage design, PictureId id)
-    : ScalablePicture(std::move(design), GeometryOf(id)) {}
+    : ScalablePicture(std::move(design), GeometryOf(id, Grid::Finer)) {}
 
 ScalablePicture::ScalablePicture(QImage design)
     : design_(design.convertToFormat(QImage::Format_RGB32)) {
@@ -63,7 +69,7 @@ ScalablePicture::ScalablePicture(QImage design)
 }
 
 QImage DrawPicture(PictureId id, qreal ratio, QPointF phase) {
-    return Rasterise(LogicalSize(id), GeometryOf(id), ratio, phase);
+    return Rasterise(LogicalSize(id), GeometryOf(id, GridOf(ratio, phase)), ratio, phase);
 }
 
 void ScalablePicture::Keep(qreal ratio, QPointF phase, QImage drawn) const {
@@ -71,7 +77,7 @@ void ScalablePicture::Keep(qreal ratio, QPointF phase, QImage drawn) const {
 }
 
 const QImage& ScalablePicture::On(qreal ratio, QPointF phase) const {
-    if (Near(ratio, 1) && Near(phase.x(), 0.5) && Near(phase.y(), 0.5)) return design_;
+    if (GridOf(ratio, phase) == Grid::Design) return design_;
     for (const Drawn& drawn : *drawn_) {
         if (Near(drawn.ratio, ratio) && Near(drawn.phase.x(), phase.x()) &&
             Near(drawn.phase.y(), phase.y())) {

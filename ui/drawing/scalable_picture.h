@@ -67,7 +67,8 @@ class ScalablePicture {
     std::shared_ptr<std::deque<Drawn>> drawn_ = std::make_shared<std::deque<Drawn>>();
 };
 
-// One of the game's pictures drawn from its geometry for a grid (see ScalablePicture::On).
+// One of the game's pictures drawn from its geometry for a grid (see ScalablePicture::On). At ratio
+// 1 and phase 1/2 that is the design's grid, and the picture is the one in res/pictures.
 QImage DrawPicture(PictureId id, qreal ratio, QPointF phase);
 
 // The phase at whole ratios: every device pixel's centre in the middle of its square.

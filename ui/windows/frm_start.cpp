@@ -1,6 +1,5 @@
 #include "ui/windows/frm_start.h"
 
-#include <qdrawutil.h>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -10,6 +9,7 @@
 #include "ui/drawing/pictures.h"
 #include "ui/platform/x11_frames.h"
 #include "ui/windows/design_font.h"
+#include "ui/windows/raised_edge.h"
 #include "ui/windows/window_placement.h"
 
 namespace kelmora {
@@ -102,7 +102,7 @@ void FrmStart::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (ownEdge_ == 0) return;
     QPainter painter(this);
-    qDrawWinPanel(&painter, rect(), palette(), false);
+    DrawRaisedEdge(painter, size(), palette(), devicePixelRatioF());
 }
 
 void FrmStart::CmdOKClick() {

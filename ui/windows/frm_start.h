@@ -16,8 +16,8 @@ namespace kelmora {
 // The border is the window manager's where one runs; elsewhere the box draws it itself, around
 // the client area:
 //
-//   +---------------------+  edge: kOwnEdge pixels, light at the top and left and dark at the
-//   | +-----------------+ |  bottom and right (raised)
+//   +---------------------+  edge: kOwnEdge logical pixels at every scale, light at the top and
+//   | +-----------------+ |  left and dark at the bottom and right (raised, see DrawRaisedEdge)
 //   | |   client area   | |
 //   | |    344 x 189    | |
 //   | +-----------------+ |
