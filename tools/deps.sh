@@ -20,6 +20,9 @@ for arg in "$@"; do
                 qt6-base-private-dev
                 libgtest-dev libgmock-dev libbenchmark-dev
                 desktop-file-utils appstream man-db file
+                # The package's checks: lintian, hardening-check (devscripts), and reuse, which
+                # asks git which files are the project's.
+                lintian devscripts reuse git
             ) ;;
         --package) packages+=(file) ;;
         *) packages+=("$arg") ;;
