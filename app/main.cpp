@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "ui/platform/termination_signals.h"
 #include "ui/program.h"
 
@@ -19,6 +20,14 @@ bool DisplayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const kelmora::CommandLineAnswer answer = kelmora::ReadCommandLine(argc, argv);
+    if (!answer.startGame) {
+        // Written through printf, whose checked form (__printf_chk) in a build with
+        // _FORTIFY_SOURCE also lets hardening-check see that the program is fortified.
+        std::printf("%s", answer.output.c_str());
+        std::fprintf(stderr, "%s", answer.error.c_str());
+        return answer.exitStatus;
+    }
     if (!DisplayAvailable()) {
         std::fputs("kelmora: no display found: set DISPLAY or start it from a desktop session\n",
                    stderr);

@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
-# with --test also those that building and running its tests and benchmarks need. Quick when
-# everything is already there.
+# with --test also those that building and running its tests and benchmarks need, with --package
+# those that making the Debian package needs, and the further packages named (a tool's own).
+# Quick when everything is already there.
+#   bash tools/deps.sh [--test] [--package] [PACKAGE...]
 set -euo pipefail
 
+# dpkg-dev: the build takes Debian's hardening flags from dpkg-buildflags, and the changelog's
+# time from dpkg-parsechangelog.
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config dpkg-dev
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite libgl-dev libxcb1-dev
 )
-if [ "${1:-}" = "--test" ]; then
-    packages+=(
-        qt6-base-private-dev
-        libgtest-dev libgmock-dev libbenchmark-dev
-        desktop-file-utils appstream man-db dpkg-dev file
-    )
-fi
+for arg in "$@"; do
+    case "$arg" in
+        --test)
+            packages+=(
+                qt6-base-private-dev
+                libgtest-dev libgmock-dev libbenchmark-dev
+                desktop-file-utils appstream man-db file
+                # The package's checks: lintian, hardening-check (devscripts), and reuse, which
+                # asks git which files are the project's.
+                lintian devscripts reuse git
+            ) ;;
+        --package) packages+=(file) ;;
+        *) packages+=("$arg") ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,8 @@
 # Installs what is missing, builds Kelmora with its tests twice (a normal build and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test of both with ctest. Needs no
 # display. The normal build is the run command's build/ with the tests added: what the run command
-# compiled is not compiled again.
+# compiled is not compiled again. It also makes the Debian package and checks it with lintian and
+# hardening-check, and the source tree's licence facts with reuse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh --test
