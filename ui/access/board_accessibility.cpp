@@ -1,6 +1,8 @@
 #include "ui/access/board_accessibility.h"
 
+#include "ui/access/band_accessible.h"
 #include "ui/access/board_description.h"
+#include "ui/access/board_news.h"
 #include "ui/board/board_view.h"
 #include "ui/drawing/picture_surface.h"
 
@@ -9,6 +11,7 @@ namespace kelmora {
 BoardAccessibility::BoardAccessibility(BoardView& view) : QObject(&view), view_(view) {
     view.PicTop()->setAccessibleName(QStringLiteral("Column chooser"));
     view.PicVeld()->setAccessibleName(QStringLiteral("Board"));
+    AttachBandAccessibility(*view.PicTop());
     connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
 }
 
@@ -25,7 +28,10 @@ void BoardAccessibility::Publish() {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
     publish(*view_.PicVeld(), DescribeBoard(view_.Shown()));
-    publish(*view_.PicTop(), DescribeBand(view_.Shown()));
+    // The band has the focus during a game: what happened is spoken as its name.
+    TellBand(*view_.PicTop(), DescribeBand(view_.Shown()),
+             BoardNews(published_, view_.Shown(), view_.GameSettings()));
+    published_ = view_.Shown();
 }
 
 }  // namespace kelmora
