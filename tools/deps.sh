@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
-# with --test also those that building and running its tests and benchmarks need. Quick when
+# with --test also those that building and running its tests and benchmarks need (among them a
+# private desktop with its accessibility bus, for the screen reader's tests), and with
+# --screen-reader the screen reader Orca besides, for tools/screen_reader/orca_game.py. Quick when
 # everything is already there.
 set -euo pipefail
 
@@ -9,13 +11,18 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
     libqt6sql6-sqlite libgl-dev libxcb1-dev
 )
-if [ "${1:-}" = "--test" ]; then
-    packages+=(
-        qt6-base-private-dev
-        libgtest-dev libgmock-dev libbenchmark-dev
-        desktop-file-utils appstream man-db dpkg-dev file
-    )
-fi
+case "${1:-}" in
+    --test | --screen-reader)
+        packages+=(
+            qt6-base-private-dev
+            libgtest-dev libgmock-dev libbenchmark-dev
+            desktop-file-utils appstream man-db dpkg-dev file
+            xvfb dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi python3-pyatspi
+            gir1.2-atspi-2.0
+        )
+        ;;
+esac
+[ "${1:-}" = "--screen-reader" ] && packages+=(orca)
 
 missing=()
 for p in "${packages[@]}"; do
