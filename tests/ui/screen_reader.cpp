@@ -33,10 +33,10 @@ ScreenReader::~ScreenReader() {
 
 void ScreenReader::Listen(QAccessibleEvent* event) {
     if (listening == nullptr) return;
-    // Names are asked only of state changes: other events also come from widgets that are being
-    // made or destroyed.
+    // Names are asked only of state changes and of parts of widgets: other events also come
+    // from widgets that are being made or destroyed.
     QString name;
-    if (event->type() == QAccessible::StateChanged) {
+    if (event->type() == QAccessible::StateChanged || event->object() == nullptr) {
         if (const QAccessibleInterface* iface = event->accessibleInterface()) {
             name = iface->text(QAccessible::Name);
         }

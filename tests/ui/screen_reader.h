@@ -13,7 +13,7 @@ namespace kelmora::access_tests {
 struct Heard {
     QAccessible::Event type;
     const QObject* object;  // null for a part of a widget, such as one status panel
-    QString name;           // for a state change: the accessible name of what changed
+    QString name;           // for a state change or a part: the accessible name of what changed
 };
 
 class ScreenReader {
