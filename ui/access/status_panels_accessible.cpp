@@ -55,6 +55,8 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
         state.invisible = !bar_->isVisible();
         state.checkable = true;
         state.checked = bar_->Bevel(index_) == PanelBevel::Inset;
+        state.focusable = bar_->isEnabled();
+        state.focused = bar_->hasFocus() && bar_->FocusedPanel() == index_;
         return state;
     }
 
@@ -132,6 +134,10 @@ class StatusPanelsAccessible : public QAccessibleWidget {
         const int index = Bar()->PanelAt(Bar()->mapFromGlobal(QPoint(x, y)));
         return index == 0 ? nullptr : child(index - 1);
     }
+    // The panel with the keyboard is what has the focus when the bar has it.
+    QAccessibleInterface* focusChild() const override {
+        return Bar()->hasFocus() ? child(Bar()->FocusedPanel() - 1) : nullptr;
+    }
 
   private:
     StatusPanels* Bar() const { return static_cast<StatusPanels*>(widget()); }
@@ -167,6 +173,16 @@ QAccessibleInterface* StatusPanelsFactory(const QString& className, QObject* obj
 
 // What changed about a panel: whether it takes clicks, or whether it shows the chosen player.
 enum class PanelStateChange { Enabled, Chosen };
+
+// Tells a listening screen reader that panel index (1 or 2) has the keyboard.
+void NotifyPanelFocus(StatusPanels& bar, int index) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* panels = QAccessible::queryAccessibleInterface(&bar);
+    QAccessibleInterface* panel = panels != nullptr ? panels->child(index - 1) : nullptr;
+    if (panel == nullptr) return;
+    QAccessibleEvent event(panel, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
 
 // Tells a listening screen reader that panel index (1 or 2) shows a new text, which its
 // description holds. (The panels never have the focus, for which such an event would be spoken.)
@@ -212,6 +228,8 @@ void AttachStatusPanelsAccessibility(StatusPanels& bar) {
     QObject::connect(&bar, &StatusPanels::panelBevelChanged, &bar, [&bar](int index) {
         NotifyPanelStateChange(bar, index, PanelStateChange::Chosen);
     });
+    QObject::connect(&bar, &StatusPanels::panelFocused, &bar,
+                     [&bar](int index) { NotifyPanelFocus(bar, index); });
     QObject::connect(&bar, &StatusPanels::panelTextChanged, &bar,
                      [&bar](int index) { NotifyPanelTextChange(bar, index); });
 }
