@@ -41,12 +41,18 @@ void ScreenReader::Listen(QAccessibleEvent* event) {
             name = iface->text(QAccessible::Name);
         }
     }
-    listening->heard_.push_back({event->type(), event->object(), name});
+    listening->heard_.push_back({event->type(), event->object(), name, event->child()});
 }
 
 int ScreenReader::Count(QAccessible::Event type, const QObject* object) const {
     return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
         return h.type == type && h.object == object;
+    }));
+}
+
+int ScreenReader::Count(QAccessible::Event type, const QObject* object, int child) const {
+    return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
+        return h.type == type && h.object == object && h.child == child;
     }));
 }
 
