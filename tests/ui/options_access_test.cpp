@@ -1,10 +1,11 @@
 // The options dialog's lists as a screen reader finds them: Tab into a list tells the chosen
-// item, with its value, as focused.
+// item, with its value, as focused; a closed dialog leaves no item focused.
 
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "help_test_support.h"
@@ -26,6 +27,18 @@ class OptionsLists : public ::testing::Test {
         return options.findChild<QListWidget*>(QString::fromLatin1(name));
     }
 
+    // How many items of the four lists a screen reader finds focused.
+    int FocusedItems() {
+        int focused = 0;
+        for (const char* name : {"LstRows", "LstColumns", "LstHuman", "LstComputer"}) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(List(name));
+            for (int i = 0; i < list->childCount(); ++i) {
+                if (list->child(i)->state().focused) ++focused;
+            }
+        }
+        return focused;
+    }
+
     ScreenReader reader;
     Settings settings;
     RecordingHelpSink help;
@@ -43,6 +56,19 @@ TEST_F(OptionsLists, TabIntoAListTellsItsChosenItemFocused) {
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(columns)->child(6);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(QAccessible::Name).trimmed(), QStringLiteral("9"));
+}
+
+TEST_F(OptionsLists, AfterOkOrCancelNoItemReportsTheFocus) {
+    for (const char* button : {"CmdOK", "CmdCancel"}) {
+        options.show();
+        EXPECT_GT(FocusedItems(), 0) << button;
+        QTest::mouseClick(options.findChild<QPushButton*>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
+        ASSERT_FALSE(options.isVisible());
+        EXPECT_EQ(FocusedItems(), 0) << button;
+        // The chosen values stay for OK to store.
+        EXPECT_EQ(settings.Columns, 9);
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void LabelList(QLabel& label, QListWidget& list, const char* description) {
 }
 
 Int16 ListValue(const QListWidget& list) {
-    return static_cast<Int16>(list.currentRow() + kListOffset);
+    return static_cast<Int16>(ChosenRow(list) + kListOffset);
 }
 
 void SetListValue(QListWidget& list, Int16 value) {

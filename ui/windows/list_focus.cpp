@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QListWidget>
 
 namespace kelmora {
@@ -15,9 +16,12 @@ class ChosenItemFocus : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &list_ && event->type() == QEvent::FocusIn && QAccessible::isActive()) {
+        if (watched != &list_) return false;
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive()) {
             // After the list itself has been told to have the focus.
             QMetaObject::invokeMethod(this, &ChosenItemFocus::Tell, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Hide) {
+            list_.selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
         }
         return false;
     }
@@ -39,6 +43,11 @@ class ChosenItemFocus : public QObject {
 
 void TellChosenItemOnFocus(QListWidget& list) {
     new ChosenItemFocus(list);
+}
+
+int ChosenRow(const QListWidget& list) {
+    const QModelIndexList chosen = list.selectionModel()->selectedIndexes();
+    return chosen.isEmpty() ? list.currentRow() : chosen.front().row();
 }
 
 }  // namespace kelmora
