@@ -27,7 +27,7 @@ class MenuBarKey : public ::testing::Test {
     FrmMain window{settings, LoadPictures(), random};
 };
 
-TEST_F(MenuBarKey, F10OpensTheGameMenuOnceTheMenusAreEnabled) {
+TEST_F(MenuBarKey, F10OpensTheGameMenuAtItsFirstItemOnceTheMenusAreEnabled) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
     EXPECT_FALSE(Game()->isVisible());
@@ -36,6 +36,8 @@ TEST_F(MenuBarKey, F10OpensTheGameMenuOnceTheMenusAreEnabled) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     EXPECT_EQ(window.menuBar()->activeAction(), Game()->menuAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Game()->isVisible(); }));
+    ASSERT_NE(Game()->activeAction(), nullptr);
+    EXPECT_EQ(Game()->activeAction()->text(), QStringLiteral("&New"));
     Game()->close();
 }
 

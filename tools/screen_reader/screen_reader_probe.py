@@ -83,7 +83,8 @@ class ScreenReaderProbe:
         """A key pressed and released on the desktop (through XTest), as a player presses it."""
         keysym = {"Return": 0xFF0D, "Right": 0xFF53, "Left": 0xFF51, "Down": 0xFF54,
                   "Home": 0xFF50, "End": 0xFF57, "F10": 0xFFC7, "Escape": 0xFF1B,
-                  "Tab": 0xFF09, "space": 0x20}.get(keysym_name)
+                  "Tab": 0xFF09, "space": 0x20, "F1": 0xFFBE, "KP_Enter": 0xFF8D,
+                  "KP_Up": 0xFF97, "KP_Page_Up": 0xFF9A}.get(keysym_name)
         if keysym is None:
             keysym = ord(keysym_name.lower())
         pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)

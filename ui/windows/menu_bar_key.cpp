@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 
@@ -15,6 +16,15 @@ void OpenMenuBarWithF10(QMainWindow& window) {
         for (QAction* menu : bar->actions()) {
             if (menu->isEnabled() && menu->isVisible() && !menu->isSeparator()) {
                 bar->setActiveAction(menu);  // opens its menu
+                // With its first item chosen, as the desktop's other programs do.
+                if (QMenu* items = menu->menu()) {
+                    for (QAction* item : items->actions()) {
+                        if (item->isEnabled() && item->isVisible() && !item->isSeparator()) {
+                            items->setActiveAction(item);
+                            break;
+                        }
+                    }
+                }
                 return;
             }
         }
