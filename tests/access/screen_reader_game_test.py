@@ -6,9 +6,10 @@ pressed on the display, and every event the program sends is read back.
 
 Checks that the start box is active with OK focused, that the band has the focus during the
 game, that every turn is announced once as a notification (who begins, each landed piece, the
-marker, the end) consistent with the board built from those announcements, and that no name or
-description change, which Qt sends in a form screen readers cannot read, comes from the focused
-object.
+marker, the end) consistent with the board built from those announcements, that the board's
+table holds the same pieces, that the status panels' buttons show who began and cannot be
+pressed during the game, and that no name or description change, which Qt sends in a form
+screen readers cannot read, comes from the focused object.
 
 A process can listen to one accessibility bus only, so this is one test."""
 
@@ -133,6 +134,26 @@ class ScreenReaderGame(unittest.TestCase):
                 c = c1 + i * (c2 > c1) - i * (c2 < c1)
                 r = r1 + i * (r2 > r1) - i * (r2 < r1)
                 self.assertEqual(board[c][r] if r < len(board[c]) else None, "You", win)
+
+        # The board's table holds what the announcements told, top row first.
+        import pyatspi
+        app = self.reader.application("kelmora")
+        table = pyatspi.findDescendant(app, lambda o: o.name == "Board").queryTable()
+        self.assertEqual((table.nRows, table.nColumns), (ROWS, COLUMNS))
+        names = {"You": "blue, yours", "Computer": "red, computer's", None: "empty"}
+        for col in range(COLUMNS):
+            for row in range(ROWS):
+                piece = board[col][row] if row < len(board[col]) else None
+                cell = table.getAccessibleAt(ROWS - 1 - row, col)
+                self.assertEqual(cell.name, names[piece], (col, row))
+
+        # The panels: the human's checked, neither can be pressed during and after the game.
+        for name, checked in (("Human begins", True), ("Computer begins", False)):
+            button = pyatspi.findDescendant(app, lambda o, n=name: o.name == n)
+            states = button.getState()
+            self.assertEqual(states.contains(pyatspi.STATE_CHECKED), checked, name)
+            self.assertFalse(states.contains(pyatspi.STATE_SENSITIVE), name)
+            self.assertEqual(button.queryAction().nActions, 0, name)
 
         # Every step told once: never the same notification twice in a row.
         told = self.notifications()
