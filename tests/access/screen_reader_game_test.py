@@ -99,8 +99,8 @@ class ScreenReaderGame(unittest.TestCase):
                 self.assertEqual(int(found[3]), ROWS - len(board[marker]), said)
             before = len(self.notifications())
             self.reader.press("Down")
-            said = self.wait_for_notifications(before + 1)[before:]
-            self.assertEqual(len(said), 1, said)
+            # The computer's reply may follow at once when its piece has not far to fall.
+            said = self.wait_for_notifications(before + 1)[before:before + 1]
             landed = f"You: column {move + 1}, row {len(board[move]) + 1}."
             board[move].append("You")
             if said[0].startswith(landed + " You win"):
