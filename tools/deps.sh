@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
-# with --test also those that building and running its tests and benchmarks need, with --package
-# those that making the Debian package needs, and the further packages named (a tool's own).
-# Quick when everything is already there.
-#   bash tools/deps.sh [--test] [--package] [PACKAGE...]
+# with --test also those that building and running its tests and benchmarks need (among them a
+# private desktop with its accessibility bus, for the screen reader's tests), with --package those
+# that making the Debian package needs, with --screen-reader the screen reader Orca besides (for
+# tools/orca_game.sh), and the further packages named (a tool's own). Quick when everything is
+# already there.
+#   bash tools/deps.sh [--test] [--package] [--screen-reader] [PACKAGE...]
 set -euo pipefail
 
 # dpkg-dev: the build takes Debian's hardening flags from dpkg-buildflags, and the changelog's
@@ -23,7 +25,12 @@ for arg in "$@"; do
                 # The package's checks: lintian, hardening-check (devscripts), and reuse, which
                 # asks git which files are the project's.
                 lintian devscripts reuse git
+                # The screen reader's test: a private X display, a session bus and the
+                # accessibility bus, read through pyatspi.
+                xvfb dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi python3-pyatspi
+                gir1.2-atspi-2.0
             ) ;;
+        --screen-reader) packages+=(orca) ;;
         --package) packages+=(file) ;;
         *) packages+=("$arg") ;;
     esac

@@ -33,20 +33,26 @@ ScreenReader::~ScreenReader() {
 
 void ScreenReader::Listen(QAccessibleEvent* event) {
     if (listening == nullptr) return;
-    // Names are asked only of state changes: other events also come from widgets that are being
-    // made or destroyed.
+    // Names are asked only of state changes and of parts of widgets: other events also come
+    // from widgets that are being made or destroyed.
     QString name;
-    if (event->type() == QAccessible::StateChanged) {
+    if (event->type() == QAccessible::StateChanged || event->object() == nullptr) {
         if (const QAccessibleInterface* iface = event->accessibleInterface()) {
             name = iface->text(QAccessible::Name);
         }
     }
-    listening->heard_.push_back({event->type(), event->object(), name});
+    listening->heard_.push_back({event->type(), event->object(), name, event->child()});
 }
 
 int ScreenReader::Count(QAccessible::Event type, const QObject* object) const {
     return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
         return h.type == type && h.object == object;
+    }));
+}
+
+int ScreenReader::Count(QAccessible::Event type, const QObject* object, int child) const {
+    return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
+        return h.type == type && h.object == object && h.child == child;
     }));
 }
 

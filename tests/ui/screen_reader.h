@@ -13,7 +13,8 @@ namespace kelmora::access_tests {
 struct Heard {
     QAccessible::Event type;
     const QObject* object;  // null for a part of a widget, such as one status panel
-    QString name;           // for a state change: the accessible name of what changed
+    QString name;           // for a state change or a part: the accessible name of what changed
+    int child = -1;         // the child of the object the event is for, or -1 for the object
 };
 
 class ScreenReader {
@@ -29,6 +30,8 @@ class ScreenReader {
     // How often a change of this type was heard for the object, or for a part named name.
     int Count(QAccessible::Event type, const QObject* object) const;
     int Count(QAccessible::Event type, const QString& name) const;
+    // How often a change of this type was heard for the given child of the object.
+    int Count(QAccessible::Event type, const QObject* object, int child) const;
     void Forget() { heard_.clear(); }
 
   private:

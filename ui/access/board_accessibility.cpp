@@ -1,15 +1,26 @@
 #include "ui/access/board_accessibility.h"
 
+#include "ui/access/band_accessible.h"
 #include "ui/access/board_description.h"
+#include "ui/access/board_news.h"
+#include "ui/access/board_table.h"
 #include "ui/board/board_view.h"
 #include "ui/drawing/picture_surface.h"
 
 namespace kelmora {
 
-BoardAccessibility::BoardAccessibility(BoardView& view) : QObject(&view), view_(view) {
+BoardAccessibility::BoardAccessibility(BoardView& view)
+    : QObject(&view), view_(view), board_(view.PicVeld()) {
     view.PicTop()->setAccessibleName(QStringLiteral("Column chooser"));
     view.PicVeld()->setAccessibleName(QStringLiteral("Board"));
+    AttachBandAccessibility(*view.PicTop());
+    AttachBoardTable(*view.PicVeld(), view);
     connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
+}
+
+BoardAccessibility::~BoardAccessibility() {
+    // The view is being destroyed (this is its child); its board surface may live on a little.
+    if (board_) DetachBoardTable(*board_);
 }
 
 void BoardAccessibility::Changed() {
@@ -25,7 +36,11 @@ void BoardAccessibility::Publish() {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
     publish(*view_.PicVeld(), DescribeBoard(view_.Shown()));
-    publish(*view_.PicTop(), DescribeBand(view_.Shown()));
+    // On the human's turn the band's description ends with what the marker's column holds.
+    QString band = DescribeBand(view_.Shown());
+    if (view_.Shown().BandTakesInput()) band += QLatin1Char(' ') + DescribeMarker(view_.Shown());
+    TellBand(*view_.PicTop(), band, BoardNews(published_, view_.Shown(), view_.GameSettings()));
+    published_ = view_.Shown();
 }
 
 }  // namespace kelmora

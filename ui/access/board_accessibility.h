@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/board/shown_board.h"
 
 namespace kelmora {
 
 class BoardView;
 
 // Tells the screen reader the board view: names the band "Column chooser" and the board surface
-// "Board", and describes both (board_description.h) from what the view has shown. After a change
+// "Board", describes both (board_description.h) from what the view has shown, and announces what
+// happened through the band (band_accessible.h, board_news.h); the board surface is a table of its
+// cells (board_table.h). After a change
 // the descriptions are made again once the current event has been handled, so that the steps of
 // one event (a landing, the computer's reply) reach the screen reader as one change.
 class BoardAccessibility : public QObject {
@@ -16,13 +22,16 @@ class BoardAccessibility : public QObject {
   public:
     // Lives as long as the view.
     explicit BoardAccessibility(BoardView& view);
+    ~BoardAccessibility() override;
 
   private:
     void Changed();
     void Publish();
 
     BoardView& view_;
+    QPointer<QWidget> board_;  // the view's board surface
     bool publishPending_ = false;
+    ShownBoard published_;  // what was last told
 };
 
 }  // namespace kelmora

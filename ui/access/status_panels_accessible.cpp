@@ -33,10 +33,7 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
                 return index_ == 1 ? QStringLiteral("Human begins")
                                    : QStringLiteral("Computer begins");
             case QAccessible::Description:
-                // The panel's own text shows the player's winning number.
-                return bar_ ? QStringLiteral("%1: %2.").arg(bar_->PanelText(index_).simplified(),
-                                                            StatusPanels::ToolTip(index_))
-                            : QString();
+                return Description();
             case QAccessible::Accelerator:
                 return Key();
             default:
@@ -58,6 +55,8 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
         state.invisible = !bar_->isVisible();
         state.checkable = true;
         state.checked = bar_->Bevel(index_) == PanelBevel::Inset;
+        state.focusable = bar_->isEnabled();
+        state.focused = bar_->hasFocus() && bar_->FocusedPanel() == index_;
         return state;
     }
 
@@ -67,16 +66,32 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
         }
         return nullptr;
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    // A disabled panel cannot be pressed, and offers no press.
+    QStringList actionNames() const override {
+        if (!bar_ || !bar_->isEnabled()) return {};
+        return {pressAction()};
+    }
     void doAction(const QString& name) override {
         if (name == pressAction() && bar_) bar_->Click(index_);
     }
     QStringList keyBindingsForAction(const QString& name) const override {
-        if (name == pressAction()) return {Key()};
+        if (actionNames().contains(name)) return {Key()};
         return {};
     }
 
   private:
+    // The panel's own text, which shows the player's winning number, and what the panel does now.
+    QString Description() const {
+        if (!bar_) return {};
+        const QString text = bar_->PanelText(index_).simplified();
+        if (bar_->isEnabled())
+            return QStringLiteral("%1: %2.").arg(text, StatusPanels::ToolTip(index_));
+        if (bar_->Bevel(index_) == PanelBevel::Inset) {
+            return QStringLiteral("%1: began this game.").arg(text);
+        }
+        return QStringLiteral("%1: can be chosen before the next game.").arg(text);
+    }
+
     QString Key() const { return QString(QLatin1Char(PanelKey(index_))); }
 
     QPointer<StatusPanels> bar_;
@@ -96,12 +111,7 @@ class StatusPanelsAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return QStringLiteral("Who begins");
-        if (t == QAccessible::Description) {
-            return QStringLiteral(
-                       "Before a game, press %1 to begin yourself or %2 to let the "
-                       "computer begin.")
-                .arg(QChar::fromLatin1(PanelKey(1)), QChar::fromLatin1(PanelKey(2)));
-        }
+        if (t == QAccessible::Description) return Description();
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return kPanelCount; }
@@ -124,9 +134,31 @@ class StatusPanelsAccessible : public QAccessibleWidget {
         const int index = Bar()->PanelAt(Bar()->mapFromGlobal(QPoint(x, y)));
         return index == 0 ? nullptr : child(index - 1);
     }
+    // The panel with the keyboard is what has the focus when the bar has it.
+    QAccessibleInterface* focusChild() const override {
+        return Bar()->hasFocus() ? child(Bar()->FocusedPanel() - 1) : nullptr;
+    }
 
   private:
     StatusPanels* Bar() const { return static_cast<StatusPanels*>(widget()); }
+
+    // What the bar does in the current state.
+    QString Description() const {
+        if (Bar()->isEnabled()) {
+            return QStringLiteral(
+                       "Before a game, press %1 to begin yourself or %2 to let the "
+                       "computer begin.")
+                .arg(QChar::fromLatin1(PanelKey(1)), QChar::fromLatin1(PanelKey(2)));
+        }
+        if (Bar()->Bevel(1) == PanelBevel::Inset) {
+            return QStringLiteral("You began this game. After Game, New you choose again.");
+        }
+        if (Bar()->Bevel(2) == PanelBevel::Inset) {
+            return QStringLiteral(
+                "The computer began this game. After Game, New you choose again.");
+        }
+        return QStringLiteral("Who begins is chosen before a game.");
+    }
 
     mutable std::array<QAccessible::Id, kPanelCount> panels_{};
 };
@@ -141,6 +173,27 @@ QAccessibleInterface* StatusPanelsFactory(const QString& className, QObject* obj
 
 // What changed about a panel: whether it takes clicks, or whether it shows the chosen player.
 enum class PanelStateChange { Enabled, Chosen };
+
+// Tells a listening screen reader that panel index (1 or 2) has the keyboard.
+void NotifyPanelFocus(StatusPanels& bar, int index) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* panels = QAccessible::queryAccessibleInterface(&bar);
+    QAccessibleInterface* panel = panels != nullptr ? panels->child(index - 1) : nullptr;
+    if (panel == nullptr) return;
+    QAccessibleEvent event(panel, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Tells a listening screen reader that panel index (1 or 2) shows a new text, which its
+// description holds. (The panels never have the focus, for which such an event would be spoken.)
+void NotifyPanelTextChange(StatusPanels& bar, int index) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* panels = QAccessible::queryAccessibleInterface(&bar);
+    QAccessibleInterface* panel = panels != nullptr ? panels->child(index - 1) : nullptr;
+    if (panel == nullptr) return;
+    QAccessibleEvent event(panel, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
 
 // Tells a listening screen reader that panel index (1 or 2) changed its state.
 void NotifyPanelStateChange(StatusPanels& bar, int index, PanelStateChange change) {
@@ -175,6 +228,10 @@ void AttachStatusPanelsAccessibility(StatusPanels& bar) {
     QObject::connect(&bar, &StatusPanels::panelBevelChanged, &bar, [&bar](int index) {
         NotifyPanelStateChange(bar, index, PanelStateChange::Chosen);
     });
+    QObject::connect(&bar, &StatusPanels::panelFocused, &bar,
+                     [&bar](int index) { NotifyPanelFocus(bar, index); });
+    QObject::connect(&bar, &StatusPanels::panelTextChanged, &bar,
+                     [&bar](int index) { NotifyPanelTextChange(bar, index); });
 }
 
 }  // namespace kelmora

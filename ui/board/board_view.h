@@ -74,6 +74,8 @@ class BoardView : public QObject {
     void BandKey(GameKey key);
     // What the requests have shown so far.
     const ShownBoard& Shown() const { return shown_; }
+    // The settings the board is drawn for (its size, the winning numbers).
+    const Settings& GameSettings() const { return settings_; }
 
     PictureSurface* PicTop() const { return picTop_; }
     PictureSurface* PicVeld() const { return picVeld_; }

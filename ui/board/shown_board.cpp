@@ -29,6 +29,7 @@ bool ShownBoard::Cleared(int columns, int rows) {
     falling_ = {};
     lastMove_ = {};
     winner_ = kEmpty;
+    ++clearings_;
     return true;
 }
 

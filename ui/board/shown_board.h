@@ -60,6 +60,8 @@ class ShownBoard {
     Int16 Winner() const { return winner_; }
     // Whether the cell lies on the winning line (or one of the lines).
     bool IsWinningCell(int col, int row) const;
+    // How often the board has been cleared: a new game shows as a new count.
+    unsigned Clearings() const { return clearings_; }
 
   private:
     int columns_ = 0;
@@ -74,6 +76,7 @@ class ShownBoard {
     Move falling_;
     Move lastMove_;
     Int16 winner_ = kEmpty;
+    unsigned clearings_ = 0;
 };
 
 }  // namespace kelmora

@@ -1,8 +1,10 @@
 #include "ui/board/status_panels.h"
 
 #include <qdrawutil.h>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -14,7 +16,10 @@ constexpr int kPictureSize = 16;
 constexpr int kGap = 2;  // between the bevel, the picture and the text
 }  // namespace
 
-StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {}
+StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
+    // Only the keyboard's Tab gives it the focus: a click on a panel leaves the focus where it is.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 StatusPanels::Panel& StatusPanels::PanelAtIndex(int index) {
     return panels_[index - 1];
@@ -103,6 +108,42 @@ void StatusPanels::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // ---- Keys and tool tips -----------------------------------------------------
+
+void StatusPanels::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+                Click(focusedPanel_);
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StatusPanels::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Tab comes to the first panel, Shift+Tab to the last.
+    if (event->reason() == Qt::TabFocusReason) focusedPanel_ = 1;
+    if (event->reason() == Qt::BacktabFocusReason) focusedPanel_ = kPanelCount;
+    emit panelFocused(focusedPanel_);
+}
+
+bool StatusPanels::focusNextPrevChild(bool next) {
+    if (hasFocus()) {
+        const int panel = focusedPanel_ + (next ? 1 : -1);
+        if (panel >= 1 && panel <= kPanelCount) {
+            focusedPanel_ = panel;
+            emit panelFocused(panel);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
 
 void StatusPanels::Click(int index) {
     if (!isEnabled() || index < 1 || index > kPanelCount) return;

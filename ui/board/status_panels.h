@@ -22,6 +22,10 @@ constexpr char PanelKey(int index) {
 // panel is a text beside a 16 x 16 picture, within a bevelled edge (raised, or inset for the
 // player chosen to begin). A click on a panel is reported with the panel's index, and only while
 // the bar is enabled (QWidget::setEnabled). Each panel has a tool tip that names its key.
+//
+// Tab and Shift+Tab reach the panels one after the other while the bar is enabled, and Space or
+// Enter then clicks the panel that has the keyboard; no focus is drawn (a screen reader is told
+// of it through the panels' accessible buttons).
 class StatusPanels : public QWidget {
     Q_OBJECT
 
@@ -45,6 +49,8 @@ class StatusPanels : public QWidget {
     void Click(int index);
     // The tool tip of a panel.
     static QString ToolTip(int index);
+    // The panel that has the keyboard while the bar has the focus, 1 or 2.
+    int FocusedPanel() const { return focusedPanel_; }
 
   signals:
     // A click on panel index.
@@ -54,6 +60,8 @@ class StatusPanels : public QWidget {
     void panelBevelChanged(int index);
     // The bar was enabled or disabled.
     void enabledChanged();
+    // Panel index took the keyboard, within the bar or with the bar.
+    void panelFocused(int index);
 
   protected:
     bool event(QEvent* event) override;
@@ -61,6 +69,9 @@ class StatusPanels : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     struct Panel {
@@ -73,6 +84,7 @@ class StatusPanels : public QWidget {
 
     Panel panels_[kPanelCount];
     int pressedPanel_ = 0;
+    int focusedPanel_ = 1;
 };
 
 }  // namespace kelmora

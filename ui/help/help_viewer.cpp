@@ -17,6 +17,7 @@
 
 #include "ui/help/collection_folder.h"
 #include "ui/help/help_page_browser.h"
+#include "ui/help/help_viewer_access.h"
 
 namespace kelmora {
 
@@ -106,6 +107,7 @@ HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelp
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter);
+    MakeHelpViewerAccessible(*this);
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);

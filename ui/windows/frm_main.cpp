@@ -15,6 +15,7 @@
 #include "ui/drawing/picture_surface.h"
 #include "ui/windows/design_font.h"
 #include "ui/windows/main_menus.h"
+#include "ui/windows/menu_bar_key.h"
 
 namespace kelmora {
 
@@ -45,6 +46,7 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
     setFont(DesignFont(kDesignPointSize, true));
     new BoardAccessibility(view_);
     AttachStatusPanelsAccessibility(*statusBar1_);
+    OpenMenuBarWithF10(*this);
 
     connect(&tmrBounce_, &QTimer::timeout, this, &FrmMain::TmrBounceTimer);
     connect(&view_, &BoardView::pointerMoved, this, [this](double x) { flow_.PointerMoved(x); });

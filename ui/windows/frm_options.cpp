@@ -11,6 +11,7 @@
 
 #include "ui/help/help_commands.h"
 #include "ui/windows/design_font.h"
+#include "ui/windows/list_focus.h"
 #include "ui/windows/text_fit.h"
 #include "ui/windows/window_placement.h"
 
@@ -57,10 +58,11 @@ void LabelList(QLabel& label, QListWidget& list, const char* description) {
     label.setBuddy(&list);
     list.setAccessibleName(label.text());
     list.setAccessibleDescription(QString::fromLatin1(description));
+    TellChosenItemOnFocus(list);
 }
 
 Int16 ListValue(const QListWidget& list) {
-    return static_cast<Int16>(list.currentRow() + kListOffset);
+    return static_cast<Int16>(ChosenRow(list) + kListOffset);
 }
 
 void SetListValue(QListWidget& list, Int16 value) {

@@ -1,0 +1,45 @@
+// F10 opens the main window's menu bar, as on the desktop's other programs.
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "window_test_support.h"
+
+namespace kelmora::window_tests {
+namespace {
+
+class MenuBarKey : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window.Load();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QMenu* Game() { return window.findChild<QMenu*>(QStringLiteral("MnuGame")); }
+
+    Settings settings;
+    ClockSeededRandom random;
+    FrmMain window{settings, LoadPictures(), random};
+};
+
+TEST_F(MenuBarKey, F10OpensTheGameMenuAtItsFirstItemOnceTheMenusAreEnabled) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), nullptr);
+    EXPECT_FALSE(Game()->isVisible());
+
+    window.EnableMenus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(window.menuBar()->activeAction(), Game()->menuAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Game()->isVisible(); }));
+    ASSERT_NE(Game()->activeAction(), nullptr);
+    EXPECT_EQ(Game()->activeAction()->text(), QStringLiteral("&New"));
+    Game()->close();
+}
+
+}  // namespace
+}  // namespace kelmora::window_tests

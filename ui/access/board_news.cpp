@@ -1,0 +1,113 @@
+#include "ui/access/board_news.h"
+
+#include <array>
+
+namespace kelmora {
+
+namespace {
+
+QString Cell(int col, int row) {
+    return QStringLiteral("column %1, row %2").arg(col + 1).arg(row + 1);
+}
+
+int Height(const ShownBoard& board, int col) {
+    int height = 0;
+    while (height < board.Rows() && board.Cell(col, height) != kEmpty) ++height;
+    return height;
+}
+
+QString Starter(const ShownBoard& board) {
+    const Int16 player =
+        board.Falling().player != kEmpty ? board.Falling().player : board.MarkerPlayer();
+    if (player == kHuman) return QStringLiteral("You begin.");
+    if (player == kComputer) return QStringLiteral("The computer begins.");
+    return {};
+}
+
+QString Landed(const ShownBoard::Move& move) {
+    return QStringLiteral("%1: %2.").arg(
+        move.player == kHuman ? QStringLiteral("You") : QStringLiteral("Computer"),
+        Cell(move.column, move.row));
+}
+
+QString Won(const ShownBoard& board, const Settings& settings) {
+    const bool human = board.Winner() == kHuman;
+    const QStringList lines =
+        WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
+    const QString who = human ? QStringLiteral("You win") : QStringLiteral("The computer wins");
+    if (lines.size() == 1) return QStringLiteral("%1: %2.").arg(who, lines.front());
+    return QStringLiteral("%1, %2 lines: %3.")
+        .arg(who)
+        .arg(lines.size())
+        .arg(lines.join(QStringLiteral("; ")));
+}
+
+}  // namespace
+
+QString DescribeMarker(const ShownBoard& board) {
+    const int col = board.MarkerColumn();
+    if (col < 0) return {};
+    const int height = Height(board, col);
+    const int room = board.Rows() - height;
+    QString pieces = height == 0   ? QStringLiteral("empty")
+                     : height == 1 ? QStringLiteral("1 piece")
+                                   : QStringLiteral("%1 pieces").arg(height);
+    return QStringLiteral("Column %1, %2, room for %3.").arg(col + 1).arg(pieces).arg(room);
+}
+
+QStringList WinningLines(const ShownBoard& board, int winNumber) {
+    // The four directions of a line: along a row, up a column, and the two diagonals.
+    static constexpr std::array<std::array<int, 2>, 4> kDirections{
+        {{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    QStringList lines;
+    for (const auto& [dc, dr] : kDirections) {
+        for (int col = 0; col < board.Columns(); ++col) {
+            for (int row = 0; row < board.Rows(); ++row) {
+                // A run starts at a winning cell whose neighbour behind it is not one.
+                if (!board.IsWinningCell(col, row) || board.IsWinningCell(col - dc, row - dr)) {
+                    continue;
+                }
+                int length = 1;
+                while (board.IsWinningCell(col + length * dc, row + length * dr)) ++length;
+                if (length < winNumber) continue;
+                lines << QStringLiteral("from %1 to %2")
+                             .arg(Cell(col, row),
+                                  Cell(col + (length - 1) * dc, row + (length - 1) * dr));
+            }
+        }
+    }
+    return lines;
+}
+
+QString BoardNews(const ShownBoard& before, const ShownBoard& after, const Settings& settings) {
+    // The first board shown, at start-up, is no news.
+    if (before.Columns() == 0) return {};
+    QStringList news;
+    if (after.Clearings() != before.Clearings()) {
+        news << QStringLiteral("New game.");
+    }
+    if (after.PanelsTakeInput() && !before.PanelsTakeInput()) {
+        news << QStringLiteral("Choose who begins: H for you, C for the computer.");
+    }
+    if (before.PanelsTakeInput() && !after.PanelsTakeInput()) news << Starter(after);
+    if (after.LastMove().player != kEmpty && after.LastMove() != before.LastMove()) {
+        news << Landed(after.LastMove());
+    }
+    if (after.Winner() != kEmpty && before.Winner() == kEmpty) {
+        news << Won(after, settings);
+    } else if (after.Winner() == kEmpty && after.Columns() > 0 && after.IsFull() &&
+               !(before.IsFull() && before.Clearings() == after.Clearings())) {
+        news << QStringLiteral("The board is full: nobody wins.");
+    }
+    if (after.BandTakesInput()) {
+        if (!before.BandTakesInput()) {
+            news << QStringLiteral("Your turn.") << DescribeMarker(after);
+        } else if (after.MarkerColumn() != before.MarkerColumn()) {
+            news << DescribeMarker(after);
+        }
+    }
+    news.removeAll(QString());
+    return news.join(QLatin1Char(' '));
+}
+
+}  // namespace kelmora

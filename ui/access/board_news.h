@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "game/settings.h"
+#include "ui/board/shown_board.h"
+
+namespace kelmora {
+
+// The short texts a screen reader speaks by itself as the game goes on, made by comparing what
+// the board view showed before an event with what it shows after. Columns and rows are counted
+// from 1, rows from the bottom, as a player counts them.
+
+// The marker in the band and what its column holds, e.g. "Column 3, 2 pieces, room for 4."
+QString DescribeMarker(const ShownBoard& board);
+
+// Each winning line of the winner's pieces, from one end to the other, e.g.
+// "from column 2, row 1 to column 5, row 4". A line is a run of winning cells in one direction
+// at least as long as the winner's winning number.
+QStringList WinningLines(const ShownBoard& board, int winNumber);
+
+// What happened between before and after, in the order it happened: a new game, who begins, the
+// piece that landed, the end of the game, and the marker when it moved or came back for the
+// human's turn. Empty when nothing a player would notice changed, and for the first board
+// shown at start-up.
+QString BoardNews(const ShownBoard& before, const ShownBoard& after, const Settings& settings);
+
+}  // namespace kelmora

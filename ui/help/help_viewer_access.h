@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace kelmora {
+
+// What a screen reader and the keyboard find in the help viewer: the viewer is a frame, its parts
+// are named ("Topics" for the contents and index tabs, "Contents", "Index", "Help page", and the
+// split pane "Topics and page"), and Esc or Ctrl+W closes it, as the desktop's other help windows.
+// Called once the viewer has its parts.
+void MakeHelpViewerAccessible(QWidget& viewer);
+
+}  // namespace kelmora
