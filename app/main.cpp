@@ -1,23 +1,10 @@
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/command_line.h"
 #include "ui/platform/termination_signals.h"
+#include "ui/platform/window_system.h"
 #include "ui/program.h"
-
-namespace {
-
-// Without a desktop session Qt would abort; say what is missing instead.
-bool DisplayAvailable() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     const kelmora::CommandLineAnswer answer = kelmora::ReadCommandLine(argc, argv);
@@ -28,12 +15,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s", answer.error.c_str());
         return answer.exitStatus;
     }
-    if (!DisplayAvailable()) {
-        std::fputs("kelmora: no display found: set DISPLAY or start it from a desktop session\n",
-                   stderr);
-        return 1;
+    // Without a window system Qt would abort; say what is missing instead.
+    kelmora::ChooseWindowSystem();
+    if (const QString missing = kelmora::MissingWindowSystem(); !missing.isEmpty()) {
+        std::fprintf(stderr, "kelmora: %s\n", qPrintable(missing));
+        return kelmora::WindowSystemFailures::kNoWindowSystem;
     }
+    kelmora::WindowSystemFailures failures;
     QApplication app(argc, argv);
+    failures.StartedUp();
     // SIGTERM, SIGINT and SIGHUP close the main window as Exit does. Made first, it still holds
     // them while the program is taken down, removing its temporary folder.
     kelmora::TerminationSignals termination;

@@ -31,8 +31,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kelmora developers <developers@kelmora.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-# Qt on a Wayland desktop without X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# In a Wayland session the game runs through XWayland (see the README); Qt's Wayland platform is
+# needed only on a Wayland desktop without any X server.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 # The same package from the same build: its folders rwxr-xr-x whatever the umask, its times those
 # of SOURCE_DATE_EPOCH, or else of the changelog's latest entry (CPackOptions.cmake).

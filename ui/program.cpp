@@ -1,11 +1,14 @@
 #include "ui/program.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 #include "ui/drawing/pictures.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 #include "ui/platform/window_exposure.h"
+#include "ui/platform/window_system.h"
 #include "ui/windows/frm_main.h"
 #include "ui/windows/frm_options.h"
 #include "ui/windows/frm_start.h"
@@ -42,9 +45,16 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
     connect(frmMain_.get(), &FrmMain::helpRequested, this, &Program::ShowHelp);
     connect(frmMain_.get(), &FrmMain::unloaded, this, &Program::UnloadMain);
+    // Every window without an icon of its own (the boxes, the help viewer) shows the main
+    // window's; the desktop finds the game's entry, and its icon, by the entry's name.
+    QApplication::setWindowIcon(frmMain_->windowIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelmora"));
+    WindowSystemFailures::SetCleanUp([this] { RemoveHelpFolder(); });
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    WindowSystemFailures::SetCleanUp(nullptr);
+}
 
 bool Program::StartUp() {
     frmStart_->Centre();
@@ -110,6 +120,11 @@ void Program::BackToMainWindow() {
 
 void Program::ShowHelp(HelpTopic topic) {
     RequestHelp(cdl1Help_, topic);
+}
+
+void Program::RemoveHelpFolder() {
+    if (!viewerSink_ || viewerSink_->Viewer() == nullptr) return;
+    QDir(QFileInfo(viewerSink_->Viewer()->CollectionFile()).absolutePath()).removeRecursively();
 }
 
 void Program::UnloadMain() {
