@@ -7,6 +7,7 @@
 #include "ui/drawing/pictures.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
+#include "ui/platform/fixed_size.h"
 #include "ui/platform/window_exposure.h"
 #include "ui/platform/window_system.h"
 #include "ui/windows/frm_main.h"
@@ -50,6 +51,8 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     QApplication::setWindowIcon(frmMain_->windowIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmora"));
     WindowSystemFailures::SetCleanUp([this] { RemoveHelpFolder(); });
+    KeepOutOfMaximized(*frmMain_);
+    KeepOutOfMaximized(*frmStart_);
 }
 
 Program::~Program() {
@@ -82,6 +85,7 @@ bool Program::StartUp() {
 
     if (unloaded_) return false;
     frmOptions_ = std::make_unique<FrmOptions>(settings_, sink_, frmMain_.get());
+    KeepOutOfMaximized(*frmOptions_);
     frmOptions_->Centre();
     Step(7);
     return true;

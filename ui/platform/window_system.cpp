@@ -116,6 +116,7 @@ Failures* failures = nullptr;
 [[noreturn]] void End(const char* line, int status) {
     std::fprintf(stderr, "kelmora: %s\n", line);
     std::fflush(stderr);
+    ReleaseX11Probe();
     if (failures != nullptr) {
         failures->runtimeFolder.Restore();
         if (failures->cleanUp) failures->cleanUp();
@@ -237,6 +238,7 @@ void WindowSystemFailures::StartedUp() {
         QMutexLocker locker(&failures->lock);
         failures->startingUp = false;
         failures->runtimeFolder.Restore();
+        ReleaseX11Probe();
         held.swap(failures->held);
     }
     for (const auto& message : held) {

@@ -4,11 +4,21 @@
 
 namespace kelmora {
 
+namespace {
+
+xcb_connection_t* probe = nullptr;
+
+}  // namespace
+
 std::optional<bool> X11DisplayReachable() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reachable = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reachable;
+    ReleaseX11Probe();
+    probe = xcb_connect(nullptr, nullptr);
+    return xcb_connection_has_error(probe) == 0;
+}
+
+void ReleaseX11Probe() {
+    if (probe != nullptr) xcb_disconnect(probe);
+    probe = nullptr;
 }
 
 }  // namespace kelmora

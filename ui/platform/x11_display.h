@@ -4,8 +4,11 @@
 
 namespace kelmora {
 
-// Whether the X server that DISPLAY names accepts a connection (one is opened and closed again);
-// nothing when the program is built without X11 and cannot tell.
+// Whether the X server that DISPLAY names accepts a connection; nothing when the program is built
+// without X11 and cannot tell. The connection is kept until ReleaseX11Probe(): an X server whose
+// last client leaves resets itself (Xvfb does, an XWayland started on demand may end), and Qt's
+// own connection, made right after, would find it gone.
 std::optional<bool> X11DisplayReachable();
+void ReleaseX11Probe();
 
 }  // namespace kelmora

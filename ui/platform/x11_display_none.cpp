@@ -8,4 +8,6 @@ std::optional<bool> X11DisplayReachable() {
     return std::nullopt;
 }
 
+void ReleaseX11Probe() {}
+
 }  // namespace kelmora

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace kelmora {
+
+// Keeps a window of a fixed size out of the maximized and full-screen states. Qt's window flags
+// and size limits already ask the window manager not to offer them, but not every one listens
+// (weston's, for X11 windows, maximizes on request); such a request is undone at once.
+void KeepOutOfMaximized(QWidget& window);
+
+}  // namespace kelmora
