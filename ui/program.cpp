@@ -88,7 +88,9 @@ bool Program::StartUp() {
     KeepOutOfMaximized(*frmOptions_);
     frmOptions_->Centre();
     Step(7);
-    return true;
+    // Centring the dialog may wait for the window manager in the event loop, where an Exit or a
+    // signal can come; the event loop that its quit would end has not begun yet.
+    return !unloaded_;
 }
 
 void Program::Step(int step) {

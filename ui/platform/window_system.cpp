@@ -1,17 +1,22 @@
 #include "ui/platform/window_system.h"
 
+#include <dlfcn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <QByteArray>
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QMutex>
 #include <QPluginLoader>
 #include <QStringList>
+#include <atomic>
+#include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "ui/platform/runtime_folder.h"
@@ -109,11 +114,18 @@ struct Failures {
     std::vector<Held> held;
     std::function<void()> cleanUp;
     StartUpRuntimeFolder runtimeFolder;
+    // What libwayland said last: the compositor's reason for a protocol error.
+    QByteArray waylandSaid;
 };
 
 Failures* failures = nullptr;
 
 [[noreturn]] void End(const char* line, int status) {
+    // Qt may report the loss from two threads at once; the first to come says it and ends.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set()) {
+        for (;;) pause();
+    }
     std::fprintf(stderr, "kelmora: %s\n", line);
     std::fflush(stderr);
     ReleaseX11Probe();
@@ -137,12 +149,46 @@ void EndForLostConnection(const QString& text) {
     }
     if (text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"))) {
         if (text.contains(QLatin1String("Protocol error"))) {
-            End("the Wayland compositor ended the connection for a protocol error",
-                WindowSystemFailures::kProtocolError);
+            QByteArray line = "the Wayland compositor ended the connection for a protocol error";
+            if (failures != nullptr) {
+                QMutexLocker locker(&failures->lock);
+                if (!failures->waylandSaid.isEmpty()) line += " (" + failures->waylandSaid + ')';
+            }
+            End(line.constData(), WindowSystemFailures::kProtocolError);
         }
         End("the connection to the Wayland compositor failed",
             WindowSystemFailures::kConnectionLost);
     }
+}
+
+// libwayland writes its messages (a protocol error's reason among them) to standard error
+// itself, unless a program takes them; they are kept for the one line the program writes.
+void KeepWaylandMessage(const char* format, va_list arguments) {
+    if (failures == nullptr) {
+        std::vfprintf(stderr, format, arguments);
+        return;
+    }
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, arguments);
+    QMutexLocker locker(&failures->lock);
+    failures->waylandSaid = QByteArray(text).trimmed();
+}
+
+void TakeWaylandMessages() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    // Looked up in the Wayland library that Qt's platform plugin uses, so that the program itself
+    // needs none.
+    using LogHandler = void (*)(const char*, va_list);
+    using SetLogHandler = void (*)(LogHandler);
+    // The plugin loaded the library for itself; RTLD_NOLOAD only finds it, it loads nothing.
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) return;
+    void* symbol = dlsym(library, "wl_log_set_handler_client");
+    dlclose(library);
+    if (symbol == nullptr) return;
+    SetLogHandler setHandler = nullptr;
+    std::memcpy(&setHandler, &symbol, sizeof setHandler);
+    setHandler(&KeepWaylandMessage);
 }
 
 void PassOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -241,6 +287,7 @@ void WindowSystemFailures::StartedUp() {
         ReleaseX11Probe();
         held.swap(failures->held);
     }
+    TakeWaylandMessages();
     for (const auto& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         PassOn(message.type, context, message.text);

@@ -1,0 +1,122 @@
+// The program in a Wayland session (weston's headless back end): through XWayland, as it chooses
+// when an X server is named, its boxes belong to the main window, a maximize changes nothing and
+// Exit leaves nothing behind; natively, when the user asks for Qt's Wayland platform, it starts
+// and a protocol error ends it cleanly.
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+#include "real_window_systems.h"
+
+namespace kelmora {
+namespace {
+
+class InWaylandSession : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!compositor_.Started()) GTEST_SKIP() << compositor_.Why().toStdString();
+    }
+
+    QStringList HelpFolders() const {
+        return QDir(compositor_.RuntimeFolder())
+            .entryList({QStringLiteral("kelmora-*")}, QDir::Dirs);
+    }
+
+    // Exit from the menu: status 0 and no folder of the program's left.
+    void ExitLeavesNothing(DrivenProgram& program) {
+        const auto before = program.Command(QStringLiteral("windows"));
+        ASSERT_TRUE(before);
+        ASSERT_TRUE(program.Command(QStringLiteral("exit")))
+            << before->join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(program.Finished(), 0)
+            << program.ErrorOutput().toStdString() << before->join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(HelpFolders(), QStringList());
+    }
+
+    static bool Maximized(const WindowsReport& report) {
+        const auto main = report.windows.find(QStringLiteral("FrmMain"));
+        return main != report.windows.end() && (main->second.state & Qt::WindowMaximized) != 0;
+    }
+
+    // The program shares the compositor's runtime folder, where its socket is.
+    Weston compositor_;
+};
+
+TEST_F(InWaylandSession, ThroughXWaylandBoxesBelongToTheMainWindowAndMaximizeChangesNothing) {
+    DrivenProgram program(ProgramEnvironment(compositor_, compositor_.RuntimeFolder()));
+    ASSERT_TRUE(program.Command(QStringLiteral("offered")));
+    const auto start = program.Windows();
+    ASSERT_TRUE(start && start->windows.count(QStringLiteral("FrmStart")) == 1);
+    EXPECT_EQ(start->platform, QStringLiteral("xcb"));
+    const QString display =
+        QProcessEnvironment(ProgramEnvironment(compositor_, compositor_.RuntimeFolder()))
+            .value(QStringLiteral("DISPLAY"));
+    const QString startTransient =
+        RunTool(display, QStringLiteral("xprop"),
+                {QStringLiteral("-id"), start->windows.at(QStringLiteral("FrmStart")).id,
+                 QStringLiteral("WM_TRANSIENT_FOR")});
+    EXPECT_TRUE(startTransient.contains(QLatin1String("window id")))
+        << startTransient.toStdString();
+
+    ASSERT_TRUE(program.Command(QStringLiteral("ok")));
+    ASSERT_TRUE(program.WindowsOnce(
+        [](const WindowsReport& r) { return r.windows.count(QStringLiteral("FrmStart")) == 0; }));
+    ASSERT_TRUE(program.Command(QStringLiteral("options")));
+    const auto options = program.WindowsOnce(
+        [](const WindowsReport& r) { return r.windows.count(QStringLiteral("FrmOptions")) == 1; });
+    ASSERT_TRUE(options && options->windows.count(QStringLiteral("FrmOptions")) == 1);
+    const QString mainId = options->windows.at(QStringLiteral("FrmMain")).id;
+    const QString optionsTransient =
+        RunTool(display, QStringLiteral("xprop"),
+                {QStringLiteral("-id"), options->windows.at(QStringLiteral("FrmOptions")).id,
+                 QStringLiteral("WM_TRANSIENT_FOR")});
+    EXPECT_TRUE(optionsTransient.contains(QStringLiteral("0x%1").arg(mainId.toULongLong(), 0, 16)))
+        << optionsTransient.toStdString();
+    ASSERT_TRUE(program.Command(QStringLiteral("cancel")));
+    ASSERT_TRUE(program.WindowsOnce(
+        [](const WindowsReport& r) { return r.windows.count(QStringLiteral("FrmOptions")) == 0; }));
+
+    const QRect before = options->windows.at(QStringLiteral("FrmMain")).inner;
+    // The window manager's maximize, as a pager or a key of the desktop asks for it.
+    RunTool(display, QStringLiteral("wmctrl"),
+            {QStringLiteral("-i"), QStringLiteral("-r"), mainId, QStringLiteral("-b"),
+             QStringLiteral("add,maximized_vert,maximized_horz")});
+    const auto after = program.WindowsOnce([&before](const WindowsReport& r) {
+        const auto main = r.windows.find(QStringLiteral("FrmMain"));
+        return main != r.windows.end() && main->second.state == 0 &&
+               main->second.inner.size() == before.size();
+    });
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(Maximized(*after));
+    EXPECT_EQ(after->windows.at(QStringLiteral("FrmMain")).inner.size(), before.size());
+    ExitLeavesNothing(program);
+}
+
+// Natively, weston ends the connection when a window of a fixed size is maximized (the size
+// it commits is not the one the compositor configured): the program says so in one line, with
+// the compositor's reason, ends with status 3 and removes the help's folder.
+TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpFolder) {
+    QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    DrivenProgram program(environment);
+    ASSERT_TRUE(program.Command(QStringLiteral("ok"))) << program.ErrorOutput().toStdString();
+    const auto shown = program.Windows();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->platform, QStringLiteral("wayland"));
+    ASSERT_TRUE(program.Command(QStringLiteral("help")));
+    ASSERT_EQ(HelpFolders().size(), 1);
+
+    // The error comes with the first picture the window commits after the maximize.
+    for (const char* command : {"maximize", "human", "drop"})
+        program.Command(QString::fromLatin1(command));
+    EXPECT_EQ(program.Finished(), 3);
+    const QString error = program.ErrorOutput();
+    EXPECT_TRUE(error.startsWith(QLatin1String(
+        "kelmora: the Wayland compositor ended the connection for a protocol error (")))
+        << error.toStdString();
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+    EXPECT_EQ(HelpFolders(), QStringList());
+}
+
+}  // namespace
+}  // namespace kelmora
