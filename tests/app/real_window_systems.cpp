@@ -216,7 +216,8 @@ std::optional<WindowsReport> DrivenProgram::Windows() {
         const QStringList words = line.split(QLatin1Char(' '));
         if (words.value(0) == QLatin1String("window") && words.size() >= 15) {
             report.windows[words[1]] = {words[2], RectAt(words, 4), RectAt(words, 9),
-                                        words.value(14).toInt()};
+                                        words.value(14).toInt(),
+                                        words.value(16) == QLatin1String("game")};
         } else if (words.value(0) == QLatin1String("screen")) {
             report.screen = {words.value(1).toInt(), words.value(2).toInt()};
         } else if (words.value(0) == QLatin1String("active")) {

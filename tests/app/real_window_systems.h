@@ -70,6 +70,7 @@ struct ShownWindow {
     QRect frame;
     QRect inner;
     int state = 0;
+    bool gameIcon = false;  // shows the game's icon
 };
 
 struct WindowsReport {

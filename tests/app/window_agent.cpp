@@ -4,7 +4,8 @@
 // input, one a line, and answers each on standard output with lines ending in "done":
 //
 //   windows   one line per visible top-level window:
-//             "window CLASS ID frame X Y W H inner X Y W H state S", then "screen W H",
+//             "window CLASS ID frame X Y W H inner X Y W H state S icon game|other", then
+//             "screen W H",
 //             "active CLASS" (or "active none") and "platform NAME";
 //   offered   answers once the start box offers its OK;
 //   ok        clicks the start box's OK once it is offered;
@@ -125,12 +126,20 @@ bool Help() {
     return false;
 }
 
+// The window shows the main window's icon, the game's.
+bool IconOfTheGame(const QWidget& window) {
+    const QWidget* main = MainWindow();
+    return main != nullptr && !window.windowIcon().isNull() &&
+           window.windowIcon().cacheKey() == main->windowIcon().cacheKey();
+}
+
 bool Windows() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->windowHandle() == nullptr) continue;
         Report("window " + ClassOf(window) + ' ' + QByteArray::number(window->winId()) + " frame " +
                Rect(window->frameGeometry()) + " inner " + Rect(window->geometry()) + " state " +
-               QByteArray::number(int(window->windowState())));
+               QByteArray::number(int(window->windowState())) + " icon " +
+               (IconOfTheGame(*window) ? "game" : "other"));
     }
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     Report("screen " + QByteArray::number(screen.width()) + ' ' +

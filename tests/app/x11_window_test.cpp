@@ -3,6 +3,7 @@
 // to the main window after each box, and a drop that waits while the main window is minimized.
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -185,6 +186,34 @@ TEST_F(OnX11WithoutWindowManager, LostServerEndsWithOneLineAndRemovesTheHelpFold
               QStringLiteral("kelmora: the connection to the X server was lost\n"));
     EXPECT_EQ(QDir(runtime_.path()).entryList({QStringLiteral("kelmora-*")}, QDir::Dirs),
               QStringList());
+}
+
+// Without a runtime folder the help's folder is made in the temporary folder, and nothing else
+// is: Qt's start-up leaves no "runtime-<user>" there. Every window, the help viewer's too, shows
+// the game's icon.
+TEST_F(OnX11WithoutWindowManager,
+       WithoutRuntimeFolderOnlyTheHelpsFolderIsMadeAndEveryWindowHasTheIcon) {
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    QProcessEnvironment environment = ProgramEnvironment(*server_, runtime_.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temp.path());
+    DrivenProgram program(environment);
+    ASSERT_TRUE(program.Command(QStringLiteral("ok")));
+    ASSERT_TRUE(program.Command(QStringLiteral("help")));
+    const QStringList made = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1) << made.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(made[0].startsWith(QLatin1String("kelmora-"))) << made[0].toStdString();
+
+    const auto report = program.Windows();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->windows.count(QStringLiteral("HelpViewer")), 1u);
+    for (const auto& [name, window] : report->windows) {
+        EXPECT_TRUE(window.gameIcon) << name.toStdString();
+    }
+    ASSERT_TRUE(program.Command(QStringLiteral("exit")));
+    EXPECT_EQ(program.Finished(), 0);
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
 }
 
 }  // namespace
