@@ -54,27 +54,29 @@ QString RunTool(const QString& display, const QString& tool, const QStringList& 
 }
 
 Xvfb::Xvfb(bool withWindowManager) {
-    // A display number that no other X server holds; should another test take it at the same
-    // moment, this server ends at once and the next number is tried.
-    for (int number = 40 + getpid() % 40; number < 140 && !started_; ++number) {
-        const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
-        const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
-        if (QFileInfo::exists(lock) || QFileInfo::exists(socket)) continue;
-        display_ = QStringLiteral(":%1").arg(number);
-        if (!Launch(server_, QStringLiteral("Xvfb"),
-                    {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                     QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                     QStringLiteral("tcp")},
-                    QProcessEnvironment::systemEnvironment())) {
-            return;
-        }
-        const QDeadlineTimer deadline(kStartMs);
-        while (!deadline.hasExpired() && server_.state() == QProcess::Running &&
-               !QFileInfo::exists(socket)) {
-            server_.waitForFinished(kPollMs);
-        }
-        started_ = server_.state() == QProcess::Running && QFileInfo::exists(socket);
+    // Xvfb takes a free display number itself and writes it (-displayfd 1: on its standard
+    // output) once it accepts connections.
+    if (!Launch(server_, QStringLiteral("Xvfb"),
+                {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                 QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                 QStringLiteral("tcp")},
+                QProcessEnvironment::systemEnvironment())) {
+        return;
     }
+    // Its warnings come on the same channel; the number is a line of its own.
+    static const QRegularExpression numberLine(QStringLiteral("^(\\d+)$"),
+                                               QRegularExpression::MultilineOption);
+    QByteArray said;
+    QRegularExpressionMatch match;
+    const QDeadlineTimer deadline(kStartMs);
+    while (!deadline.hasExpired() && server_.state() == QProcess::Running &&
+           !(match = numberLine.match(QString::fromLocal8Bit(said))).hasMatch()) {
+        server_.waitForReadyRead(kPollMs);
+        said += server_.readAll();
+    }
+    const bool number = match.hasMatch();
+    display_ = QStringLiteral(":") + match.captured(1);
+    started_ = number && server_.state() == QProcess::Running;
     if (!started_) {
         Fail(QStringLiteral("Xvfb did not start"));
         return;
@@ -84,11 +86,11 @@ Xvfb::Xvfb(bool withWindowManager) {
     AddTo(environment);
     if (!Launch(windowManager_, QStringLiteral("openbox"), {}, environment)) return;
     // The window manager is there once it announces itself on the root window.
-    const QDeadlineTimer deadline(kStartMs);
+    const QDeadlineTimer managerDeadline(kStartMs);
     while (!RunTool(display_, QStringLiteral("xprop"),
                     {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
                 .contains(QLatin1String("window id"))) {
-        if (deadline.hasExpired()) {
+        if (managerDeadline.hasExpired()) {
             Fail(QStringLiteral("openbox did not start"));
             return;
         }

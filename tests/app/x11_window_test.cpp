@@ -14,6 +14,8 @@ namespace {
 
 // How long a minimized window is watched for a piece that should not move.
 constexpr int kMinimizedWatchMs = 2000;
+// Long enough for several steps of a falling piece.
+constexpr int kSettleMs = 300;
 
 QPoint Centre(const QRect& r) {
     // Doubled, so that odd sizes need no rounding.
@@ -143,10 +145,22 @@ TEST_F(OnX11WithWindowManager, DropWaitsWhileTheMainWindowIsMinimized) {
     ASSERT_TRUE(minimized);
     ASSERT_EQ(minimized->windows.at(QStringLiteral("FrmMain")).state & Qt::WindowMinimized,
               Qt::WindowMinimized);
-    const auto before = program_->Command(QStringLiteral("board"));
+    // The step under way as the window manager minimized the window may still be drawn; then
+    // the board stands still (a falling piece at Low speed moves at every 30 ms tick).
+    auto before = program_->Command(QStringLiteral("board"));
+    ASSERT_TRUE(before);
+    bool still = false;
+    for (int tries = 0; tries < 4 && !still; ++tries) {
+        QThread::msleep(kSettleMs);
+        const auto now = program_->Command(QStringLiteral("board"));
+        ASSERT_TRUE(now);
+        still = *now == *before;
+        before = now;
+    }
+    ASSERT_TRUE(still) << "the piece went on falling while the window was minimized";
     QThread::msleep(kMinimizedWatchMs);
     const auto after = program_->Command(QStringLiteral("board"));
-    ASSERT_TRUE(before && after);
+    ASSERT_TRUE(after);
     EXPECT_EQ(*after, *before) << "the piece moved while the window was minimized";
 
     Tool(QStringLiteral("xdotool"),
