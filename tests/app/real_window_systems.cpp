@@ -255,7 +255,10 @@ std::optional<WindowsReport> DrivenProgram::WindowsOnce(
 }
 
 std::optional<int> DrivenProgram::Finished() {
-    if (!process_.waitForFinished(kAnswerMs)) return std::nullopt;
+    // (waitForFinished answers false for a process that has already been seen to end.)
+    if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(kAnswerMs)) {
+        return std::nullopt;
+    }
     if (process_.exitStatus() != QProcess::NormalExit) return -1;
     return process_.exitCode();
 }

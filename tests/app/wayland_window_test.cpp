@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QThread>
 
 #include "real_window_systems.h"
 
@@ -106,9 +107,12 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
     ASSERT_TRUE(program.Command(QStringLiteral("help")));
     ASSERT_EQ(HelpFolders().size(), 1);
 
-    // The error comes with the first picture the window commits after the maximize.
-    for (const char* command : {"maximize", "human", "drop"})
-        program.Command(QString::fromLatin1(command));
+    // The error comes with the first picture the window commits once the compositor has
+    // configured it maximized; the window is painted until then.
+    program.Command(QStringLiteral("maximize"));
+    for (int tries = 0; tries < 200 && program.Command(QStringLiteral("repaint")); ++tries) {
+        QThread::msleep(50);
+    }
     EXPECT_EQ(program.Finished(), 3);
     const QString error = program.ErrorOutput();
     EXPECT_TRUE(error.startsWith(QLatin1String(

@@ -14,6 +14,7 @@
 //   low       chooses Animation Speed > Low;    human   presses H (the human begins);
 //   drop      presses Down in the main window (the human's piece falls);
 //   maximize  asks the window system to maximize the main window, as its frame's button does;
+//   repaint   paints the main window again at once;
 //   board     "board N": a digest of the board's picture as it is drawn now;
 //   help      chooses Help > Contents, and answers when the help shows.
 //
@@ -104,6 +105,13 @@ bool Maximize() {
     QWidget* main = MainWindow();
     if (main == nullptr || main->windowHandle() == nullptr) return false;
     main->windowHandle()->showMaximized();
+    return true;
+}
+
+bool Repaint() {
+    QWidget* main = MainWindow();
+    if (main == nullptr) return false;
+    main->repaint();
     return true;
 }
 
@@ -209,6 +217,7 @@ class WindowAgent : public QObject {
             {"drop", [] { return Key(Qt::Key_Down); }},
             {"help", Help},
             {"maximize", Maximize},
+            {"repaint", Repaint},
         };
         for (const auto& [name, action] : table) {
             if (command == name) return action();
