@@ -69,6 +69,10 @@ class OnX11 : public ::testing::Test {
 class OnX11WithWindowManager : public OnX11 {
   protected:
     void SetUp() override { StartOn(true); }
+
+    // The start box's frame, its task bar entry and the centring by the outer frame are asked of
+    // the window manager by the program's X11 code.
+    static bool BuiltWithX11Frames() { return KELMORA_X11_FRAMES; }
 };
 
 class OnX11WithoutWindowManager : public OnX11 {
@@ -77,6 +81,7 @@ class OnX11WithoutWindowManager : public OnX11 {
 };
 
 TEST_F(OnX11WithWindowManager, StartBoxHasBorderOnlyAndNoTaskBarEntry) {
+    if (!BuiltWithX11Frames()) GTEST_SKIP() << "built without the X11 code (KELMORA_X11=OFF)";
     const WindowsReport report = StartBoxOffered(true);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
     const ShownWindow start = report.windows.at(QStringLiteral("FrmStart"));
@@ -101,6 +106,7 @@ TEST_F(OnX11WithWindowManager, StartBoxHasBorderOnlyAndNoTaskBarEntry) {
 // answer about its frame comes within the program's wait depends on the machine's load, so it is
 // not checked here.)
 TEST_F(OnX11WithWindowManager, WindowsCentredOnTheScreenByTheirOuterFrames) {
+    if (!BuiltWithX11Frames()) GTEST_SKIP() << "built without the X11 code (KELMORA_X11=OFF)";
     const WindowsReport report = StartBoxOffered(true);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
     const QPoint screenCentre(report.screen.width(), report.screen.height());
