@@ -97,8 +97,15 @@ TEST_F(OnX11WithWindowManager, StartBoxHasBorderOnlyAndNoTaskBarEntry) {
     const ShownWindow main = report.windows.at(QStringLiteral("FrmMain"));
     EXPECT_GT(main.inner.top() - main.frame.top(), main.inner.left() - main.frame.left());
 
-    const QString state = Tool(QStringLiteral("xprop"),
-                               {QStringLiteral("-id"), start.id, QStringLiteral("_NET_WM_STATE")});
+    // The program asks for it once the box shows; the window manager writes it down when it
+    // gets to the request.
+    QString state;
+    for (int tries = 0; tries < 100; ++tries) {
+        state = Tool(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), start.id, QStringLiteral("_NET_WM_STATE")});
+        if (state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) break;
+        QThread::msleep(50);
+    }
     EXPECT_TRUE(state.contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR"))) << state.toStdString();
 }
 
