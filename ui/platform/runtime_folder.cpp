@@ -22,7 +22,8 @@ bool Usable(const QByteArray& path) {
 StartUpRuntimeFolder::StartUpRuntimeFolder() {
     wasSet_ = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
     former_ = qgetenv("XDG_RUNTIME_DIR");
-    if (Usable(former_)) return;
+    // The Wayland platform finds the compositor's socket in it: that one is left as it is.
+    if (Usable(former_) || qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) return;
     // mkdtemp makes it with mode 0700.
     QByteArray pattern = QFile::encodeName(QDir(QDir::tempPath()).filePath("kelmora-XXXXXX"));
     if (mkdtemp(pattern.data()) == nullptr) return;
