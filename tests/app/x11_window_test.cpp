@@ -81,7 +81,7 @@ class OnX11WithoutWindowManager : public OnX11 {
 };
 
 TEST_F(OnX11WithWindowManager, StartBoxHasBorderOnlyAndNoTaskBarEntry) {
-    if (!BuiltWithX11Frames()) GTEST_SKIP() << "built without the X11 code (KELMORA_X11=OFF)";
+    ASSERT_TRUE(BuiltWithX11Frames()) << "registered only where the program has the X11 code";
     const WindowsReport report = StartBoxOffered(true);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
     const ShownWindow start = report.windows.at(QStringLiteral("FrmStart"));
@@ -113,7 +113,7 @@ TEST_F(OnX11WithWindowManager, StartBoxHasBorderOnlyAndNoTaskBarEntry) {
 // answer about its frame comes within the program's wait depends on the machine's load, so it is
 // not checked here.)
 TEST_F(OnX11WithWindowManager, WindowsCentredOnTheScreenByTheirOuterFrames) {
-    if (!BuiltWithX11Frames()) GTEST_SKIP() << "built without the X11 code (KELMORA_X11=OFF)";
+    ASSERT_TRUE(BuiltWithX11Frames()) << "registered only where the program has the X11 code";
     const WindowsReport report = StartBoxOffered(true);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
     const QPoint screenCentre(report.screen.width(), report.screen.height());
