@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The composition of both players' 36 animation frames, done once while the main window loads.
 // Only the raster pictures are loaded (straight from the resources, as LoadPictures does): they
 // need no QGuiApplication, unlike the window's icon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the computer's decision: whole turns on fixed positions, and one window scan.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the falling-piece animation in the main window: the drawing of the step
 // (DrawDropStep) and the repaint of what it changed, on the offscreen platform. The screen's
 // device pixel ratio is QT_SCALE_FACTOR's (1 when unset); each result is labelled with it.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DFILES=<file,...> -DALLOWED=<folder,...> [-DNO_QT=ON] [-DSTAMP=<file>] -P CheckLayers.cmake
 #
 # Fails when a file includes a header of the project ("...") that is not written from the source

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by CPack from the same install as `cmake --install`:
 #   cd build && cpack -G DEB        ->  build/kelmora_2.0_<arch>.deb
 # (tools/package.sh builds what it holds and makes it.) Its dependencies are computed from the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The documentation installed in <prefix>/share/doc/kelmora, as a Debian package has it: the
 # copyright file made from the licence facts in .reuse/dep5 (debian_copyright.cmake), and the
 # project's changelog, compressed. The changelog's latest entry is the version being built.

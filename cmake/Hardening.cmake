@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening flags, as dpkg-buildflags (package dpkg-dev) gives them to Debian's own
 # packages: fortified functions, the strong stack protector, relro and bind-now. Executables are
 # position independent already: Debian's g++ makes PIE by default.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's libraries form layers: each folder may include headers of its own and of the
 # folders below it, never of one above it. Every header is included by its path from the source
 # root ("ui/board/board_view.h"), so the folder of an include tells its layer.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the package's copyright file, in Debian's machine-readable format, from the licence facts
 # that REUSE reads too, the file .reuse/dep5:
 #   cmake -DDEP5=.reuse/dep5 -DOUTPUT=copyright -P debian_copyright.cmake

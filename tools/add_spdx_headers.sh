@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the SPDX header (the copyright and the licence, as REUSE reads them) at the top of every
 # file of the project that can carry a comment and has no such header yet, in the comment syntax
 # of its type: after a first line that must stay first (#!, <?xml, <!DOCTYPE), followed by an
@@ -25,7 +28,7 @@ git ls-files | while IFS= read -r file; do
     lines=("$copyright" "${spdx}-License-Identifier: $licence")
     case "$file" in
         *.cpp | *.h) open="// " close="" ;;
-        CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | .ci/run | .gitignore | .clang-format | *.desktop)
+        CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run | .gitignore | .clang-format | *.desktop)
             open="# " close="" ;;
         *.6) open='.\" ' close="" ;;
         *.css) open="/* " close=" */" ;;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package twice from the same commit (HEAD unless one is given), each time in a
 # fresh copy of its files, in folders of different names, with build folders of different names,
 # one build after the other, and checks that the two packages are the same bytes and that no file

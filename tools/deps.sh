@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
 # with --test also those that building and running its tests and benchmarks need (among them a
 # private desktop with its accessibility bus, for the screen reader's tests), with --package those

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing (Orca among it), builds the program and plays a keyboard game with the
 # screen reader Orca running on a private X display; prints what Orca said and the errors it
 # logged. Needs no display of its own. A path as the first argument keeps Orca's debug output.

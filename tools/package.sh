@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package: installs what is missing, builds what the package holds in a build
 # folder (build/ unless one is given) and makes kelmora_<version>_<arch>.deb there with CPack.
 #   bash tools/package.sh [BUILD_FOLDER]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds what the game needs (the program and its help file, not the
 # tests and benchmarks) and starts it.
 set -euo pipefail

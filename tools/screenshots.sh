@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the README's screenshots again from the real windows (offscreen, at scale 1; no display
 # needed): builds the tool kelmora-screenshots and writes docs/screenshots/playing.png and won.png.
 set -euo pipefail

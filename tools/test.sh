@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds Kelmora with its tests twice (a normal build and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test of both with ctest. Needs no
 # display. The normal build is the run command's build/ with the tests added: what the run command

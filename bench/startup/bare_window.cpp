@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the program's start-up: a bare Qt window of the main window's size, with a
 // menu bar of three menus and nothing else. bench/startup/startup.sh compares the time to its
 // first window and its memory with the program's.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Time to the first window and memory of the program against a bare Qt window with a menu bar of
 # the same size, each started RUNS times on an X server: the milliseconds from the start until a
 # window of the program is on the screen, and the resident memory (VmRSS) once it is. Needs xdotool

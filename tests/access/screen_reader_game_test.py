@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole keyboard game heard through the desktop's accessibility bus, as a screen reader hears
 it: the program runs on its own X display with a session bus and the accessibility bus, keys are
 pressed on the display, and every event the program sends is read back.

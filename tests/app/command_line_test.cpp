@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kelmora program's arguments, given to the built program with no display at all: --help and
 // --version answer and exit 0 without one, anything else is refused in one line with status 2,
 // and without arguments the program still says that it has no display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program with no window system to show its windows on: one line naming what is missing,
 // exit status 1, and nothing left in the temporary folder; never Qt's abort.
 

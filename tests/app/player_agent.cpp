@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the player, loaded into the kelmora program as it is built, untouched: Qt loads
 // it as an input plugin when QT_QPA_GENERIC_PLUGINS names "kelmoraplayer" and QT_PLUGIN_PATH
 // leads to it. Inside the program it clicks the start box's OK once it is offered, then presses

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kelmora program ended by a signal once its help is open: SIGTERM, SIGINT and SIGHUP end it
 // as Exit does, every window closed, the help viewer's folder removed and exit status 0. That
 // folder lies in the runtime folder when there is one, else in the temporary folder.

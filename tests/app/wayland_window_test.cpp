@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program in a Wayland session (weston's headless back end): through XWayland, as it chooses
 // when an X server is named, its boxes belong to the main window, a maximize changes nothing and
 // Exit leaves nothing behind; natively, when the user asks for Qt's Wayland platform, it starts

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A stand-in for the player for the tests on real window systems, loaded into the kelmora program
 // as it is built, untouched: Qt loads it as an input plugin when QT_QPA_GENERIC_PLUGINS names
 // "kelmorawindows" and QT_PLUGIN_PATH leads to it. It reads commands from the program's standard

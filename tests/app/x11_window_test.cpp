@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a real X server of its own (Xvfb), with and without a window manager (openbox):
 // the start box's frame and task bar entry, the centring by the outer frame, the keyboard back
 // to the main window after each box, and a drop that waits while the main window is minimized.

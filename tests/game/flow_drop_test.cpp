@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drop of a piece: its ticks and steps by speed, where it stops, speed changes while it
 // falls, and the pause while the window is minimized.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many games with random settings and random events, each event one that the current state
 // enables (pointer input only while the band takes it, panel clicks only while the panels are
 // enabled, ticks only while the drop timer runs) or one that is always possible (New, minimizing

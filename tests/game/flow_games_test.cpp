@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games, with the human's moves scripted, to each of the three endings on several board
 // sizes, levels and speeds. The computer answers as it always does: its replies are part of what
 // these games check.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marker following the pointer over the band, and presses that drop the human's piece.
 #include <cmath>
 #include <limits>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's random generator: uniform values in [0, 1) that never reach 1.
 #include <array>
 #include <cstdint>

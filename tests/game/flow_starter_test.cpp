@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's first column when it begins, and the seeding of the random generator.
 #include <cmath>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The transitions of a game, row by row: for each event the display requests it makes, in
 // order, and the state that the enabled inputs and the running timers show afterwards.
 #include <cctype>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pipes a file of positions through kelmora-probe and compares its standard output, standard
 # error and exit status with what is expected.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A computer turn looks ahead in place on the one board and allocates nothing. This executable
 // replaces the global operator new and delete with versions that count while armed. They pass on
 // to malloc and free, which the sanitizer build intercepts, so the count works there as well.

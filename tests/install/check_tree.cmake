@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compares the files under ROOT with the list in EXPECTED (one path a line, relative to ROOT,
 # sorted) and checks that the program is executable:
 #   cmake -DROOT=... -DEXPECTED=... -DPROGRAM=usr/games/kelmora -P check_tree.cmake

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build BUILD_DIR into a fresh folder ROOT with the prefix /usr, as the package lays
 # it out: cmake -DBUILD_DIR=... -DROOT=... -P install_into.cmake
 file(REMOVE_RECURSE "${ROOT}")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help opened by the installed program: the program, installed into a temporary folder by the
 // fixture InstalledTree, looks for the help file from its own folder as HelpSearchDirs() does.
 

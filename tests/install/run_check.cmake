@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a checking tool and fails when it fails or, with QUIET_STDERR, when it writes anything to
 # standard error (man writes its warnings there, and exits 0 all the same); with QUIET, when it
 # writes anything at all (desktop-file-validate exits 0 after warnings and hints); with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs lintian with every tag shown (pedantic, information, experimental) on the package DEB, and
 # fails on any error or warning, and on any other tag that the README does not name (it explains
 # each one that is accepted):

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the package from the build BUILD_DIR into a fresh folder OUT as `cpack -G DEB` does, checks
 # that it is DEB, and unpacks its files into ROOT:
 #   cmake -DBUILD_DIR=... -DOUT=... -DDEB=.../kelmora_<version>_<arch>.deb -DROOT=... -P ...

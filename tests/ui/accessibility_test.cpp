@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the windows: every control named, the two status panels as
 // buttons with their states and a press action, and a board description that follows the game
 // and is announced when it changes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board's and the band's texts for the screen reader, in each situation of a game.
 
 #include <gtest/gtest.h>

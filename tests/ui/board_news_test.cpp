@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the screen reader is told by itself as the game goes on: the news between two moments of
 // the board, and the winning lines one by one.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board surface as a screen reader's table: rows and columns as on the screen, each cell
 // named by what is there and described by its place, and the size following the board's.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board view on its own: the load's release of the composition pictures, and the jump of the
 // top speed, which redraws the empty cells above the landing row it is given.
 

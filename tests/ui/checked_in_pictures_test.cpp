@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The files in res/pictures are what kelmora-make-pictures draws from the program's geometry: a
 // change to the geometry fails here until the pictures are drawn again.
 

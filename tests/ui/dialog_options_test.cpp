@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog: what it shows when it opens, and what OK, Cancel, the level buttons and
 // the keys do to the settings.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start box: its OK button, the keys, and its place on the screen.
 
 #include <gtest/gtest.h>

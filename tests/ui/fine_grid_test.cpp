@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing on a screen with more device pixels to the logical pixel. This program runs on the
 // offscreen platform at the ratios 1.5, 2 and 3 (QT_SCALE_FACTOR, see CMakeLists.txt): the board,
 // the band and the pictures are drawn on the finer grid in the design's colours only, their discs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a key means and where a band key takes the marker, on a board known only from the display
 // requests that showed it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the help viewer keeps its collection file: in the user's runtime folder when there is a
 // usable one, else in the temporary folder.
 

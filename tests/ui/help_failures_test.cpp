@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why the help cannot be shown, as the player is told: each cause has a message of its own that
 // names what it is about, and no viewer opens.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the help file is looked for, and the message when it is not there.
 
 #include <gtest/gtest.h>

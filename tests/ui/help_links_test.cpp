@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Links on the help pages, clicked with the mouse: a link into the help opens its page in the
 // viewer, with Back and Forward, and nothing of it reaches the desktop; a link to an address
 // outside the help goes to the desktop, and the player is told when nothing there takes it.

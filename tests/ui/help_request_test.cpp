@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help commands of the Help menu and of the options dialog, as they reach the help sink.
 
 #include <gtest/gtest.h>

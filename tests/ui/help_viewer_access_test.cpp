@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer as a screen reader and the keyboard find it: a frame with named parts, closed
 // by Esc or Ctrl+W.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The help viewer on the help file built with the program, and the help sink that opens it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // F10 opens the main window's menu bar, as on the desktop's other programs.
 
 #include <gtest/gtest.h>

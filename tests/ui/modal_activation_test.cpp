@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start box is the active window with OK focused every time it is shown modally, also after
 // the main window it blocks was active.
 

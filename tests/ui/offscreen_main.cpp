@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs a user-interface test program inside a QApplication, on the offscreen platform unless
 // another is asked for, so that no display is needed.
 

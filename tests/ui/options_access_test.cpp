@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog's lists as a screen reader finds them: Tab into a list tells the chosen
 // item, with its value, as focused; a closed dialog leaves no item focused.
 

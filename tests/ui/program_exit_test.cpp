@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exit: from a falling piece or the teasing, by the menu or the close box, the program ends at
 // once with all its windows closed and its timers stopped.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game keys reach the game as the window system delivers them (to the active window's focus)
 // right after the start-up and after each of the boxes has closed again.
 

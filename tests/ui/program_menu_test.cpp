@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Help and Animation Speed menus through the program: what reaches the help sink, and the
 // speed marks with the step of the falling piece.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options dialog opened through the Game menu: what OK and Cancel leave in the main window
 // (a new game only for a new board size, the caption and the panel texts).
 

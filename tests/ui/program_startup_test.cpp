@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up in its order, the about box, and the Options item's enabled state.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a finer grid than the design's every disc is round: the design's stepped edge, with its one
 // pixel missing at the lower right, belongs to the design's grid alone.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status panels' buttons as a screen reader finds them in each state: what the bar and each
 // button say they do, whether a button offers its press, and the change of a panel's text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tab reaches the status panels one after the other while they take clicks, and Space clicks the
 // one with the keyboard; a screen reader is told which button has the focus.
 

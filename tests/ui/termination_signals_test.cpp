@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM, SIGINT and SIGHUP brought into the event loop: delivered there, not in the handler;
 // left ignored when the program was started with them ignored; given back when done.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The win display on its own: faces over the cells it is given, and the teasing driven by a
 // scripted random source.
 

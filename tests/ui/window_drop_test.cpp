@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The falling piece: after every drop, at every speed and board height, the band is blank and
 // the board shows exactly the pieces of the game state.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the main window's events deliver to the game flow: pointer moves and presses over the
 // band, clicks on the status panels, minimizing and restoring, and activation.
 

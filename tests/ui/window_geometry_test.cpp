@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The layout of the main window and the pixel geometry of the band and the board surface.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game keys in the main window: whole games played from the keyboard end exactly as the same
 // games played with the mouse, the band's keys move the marker over the columns with room, a key
 // whose input is off does nothing, and the keys arrive through the window's focus.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's menu bar: captions, enabled states, the speed marks and what each item does.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The faces over a winning line as the game ends in the main window, the start of the computer's
 // teasing, and its end by a new game.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the game's pictures as PNG files, and the window's icon also as "icon.svg", into the
 // directory given on the command line.
 //   kelmora-make-pictures <directory>

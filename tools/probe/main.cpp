@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kelmora-probe: runs the computer's turn on positions read from standard input, one per line,
 // and prints its outcome for each (see position_line.h for both formats). A bad line is reported
 // on standard error as "line N: ..." and skipped; the exit status is 1 if any line was bad. When

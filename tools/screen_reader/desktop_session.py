@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for one program: an Xvfb display, a session bus and the accessibility bus,
 as a desktop with a screen reader has them. Everything started here is ended on leaving."""
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays a keyboard game of the built program with the screen reader Orca running, on a private
 X display with its own session and accessibility buses, and prints what Orca said (the speech in
 its debug output) and every error Orca logged while the program ran, besides those of a machine

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Kelmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader hears from a program on the accessibility bus: its events, in order,
 and keys pressed as the desktop presses them. Import after the desktop's buses are in the
 environment (pyatspi finds the accessibility bus when it is imported)."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the README's screenshots from the real windows, offscreen at scale 1, into the directory
 // given on the command line:
 //   playing.png  the main window in play: the human to move, the marker over a column;

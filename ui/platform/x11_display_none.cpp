@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program built without X11 (KELMORA_X11 off) has no X library to ask; for a display on this
 // machine (":N" or "unix:N", as desktops name it) it tries the X server's socket itself, and
 // leaves any other to Qt.
