@@ -35,6 +35,19 @@ QString ContextIdentifier(int context) {
     return QStringLiteral("context-%1").arg(context);
 }
 
+// Opens every topic of the tree under parent that has subtopics. Only those: a topic without any
+// that the tree holds open would tell a screen reader that it is expanded (as expandAll() leaves
+// it).
+void ExpandTopicsWithSubtopics(QTreeView& tree, const QModelIndex& parent) {
+    const QAbstractItemModel& model = *tree.model();
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex topic = model.index(row, 0, parent);
+        if (model.rowCount(topic) == 0) continue;
+        tree.expand(topic);
+        ExpandTopicsWithSubtopics(tree, topic);
+    }
+}
+
 }  // namespace
 
 const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
@@ -120,7 +133,7 @@ HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelp
 
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpViewer::ShowPage);
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
-        contents->expandAll();
+        ExpandTopicsWithSubtopics(*contents, QModelIndex());
         SelectInContents(CurrentPage());
     });
 
