@@ -88,5 +88,46 @@ TEST_F(HelpViewerReader, OnlyTopicsWithSubtopicsAreExpandable) {
     EXPECT_EQ(expanded.join(u'|'), parents.join(u'|'));
 }
 
+// A page with tables: the document's frame markers are not part of the text.
+TEST_F(HelpViewerReader, PageTextHasNoFrameMarkers) {
+    viewer_->ShowKeyword(QStringLiteral("How to play"));
+    QAccessibleTextInterface* text = PageText();
+    ASSERT_NE(text, nullptr);
+    const QString whole = text->text(0, text->characterCount());
+    ASSERT_TRUE(whole.contains(QStringLiteral("What it does")));
+    for (const QChar marker : {QChar(0xfdd0), QChar(0xfdd1), QChar(QChar::ParagraphSeparator),
+                               QChar(QChar::LineSeparator)}) {
+        EXPECT_FALSE(whole.contains(marker)) << "U+" << std::hex << int{marker.unicode()};
+    }
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(page_);
+    EXPECT_FALSE(page->text(QAccessible::Value).contains(QChar(0xfdd0)));
+}
+
+// Offsets of the screen reader's text are the page's own positions: a word found in a table
+// cell is where the page's cursor is put on it, and the text around an offset is cut there.
+TEST_F(HelpViewerReader, PageTextOffsetsAreThePagesPositions) {
+    viewer_->ShowKeyword(QStringLiteral("How to play"));
+    const QTextCursor found = page_->document()->find(QStringLiteral("What it does"));
+    ASSERT_FALSE(found.isNull());
+    QAccessibleTextInterface* text = PageText();
+    ASSERT_NE(text, nullptr);
+    const int start = found.selectionStart();
+    EXPECT_EQ(text->text(start, found.selectionEnd()), QStringLiteral("What it does"));
+    int wordStart = -1;
+    int wordEnd = -1;
+    EXPECT_EQ(
+        text->textAtOffset(start + 1, QAccessible::WordBoundary, &wordStart, &wordEnd).trimmed(),
+        QStringLiteral("What"));
+    EXPECT_EQ(wordStart, start);
+    page_->setTextCursor(found);
+    EXPECT_EQ(text->cursorPosition(), found.position());
+    int selectionStart = -1;
+    int selectionEnd = -1;
+    ASSERT_EQ(text->selectionCount(), 1);
+    text->selection(0, &selectionStart, &selectionEnd);
+    EXPECT_EQ(selectionStart, start);
+    EXPECT_EQ(selectionEnd, found.selectionEnd());
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -3,6 +3,8 @@
 
 #include "ui/help/help_viewer_access.h"
 
+#include "ui/help/help_page_accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHelpContentWidget>
@@ -17,16 +19,32 @@ namespace kelmora {
 
 namespace {
 
-// The dynamic property that marks the viewer for the factory.
+// The dynamic properties that mark the viewer and its page for the factory.
 constexpr char kViewerProperty[] = "kelmoraHelpViewer";
+constexpr char kPageProperty[] = "kelmoraHelpPage";
 
-// A window of its own, which a screen reader calls a frame (a plain widget would be a filler).
+// The viewer is a window of its own, which a screen reader calls a frame (a plain widget would be
+// a filler); the page's text reaches the screen reader without the document's markers.
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
-    if (object == nullptr || !object->isWidgetType() ||
-        !object->property(kViewerProperty).toBool()) {
-        return nullptr;
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (object->property(kViewerProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (object->property(kPageProperty).toBool()) {
+        if (auto* page = qobject_cast<QTextBrowser*>(object)) return new HelpPageAccessible(page);
+    }
+    return nullptr;
+}
+
+// Marks the widget for the factory; an interface Qt made for it before (isOurs tells them apart)
+// is dropped, so that the factory's is made when it is next asked for.
+template <typename IsOurs>
+void MarkForFactory(QWidget& widget, const char* property, IsOurs isOurs) {
+    widget.setProperty(property, true);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (made != nullptr && !isOurs(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
 }
 
 template <typename W>
@@ -42,10 +60,12 @@ void MakeHelpViewerAccessible(QWidget& viewer) {
         return true;
     }();
     (void)installed;
-    viewer.setProperty(kViewerProperty, true);
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&viewer);
-    if (made != nullptr && made->role() != QAccessible::Window) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    MarkForFactory(viewer, kViewerProperty,
+                   [](QAccessibleInterface* made) { return made->role() == QAccessible::Window; });
+    if (auto* page = viewer.findChild<QTextBrowser*>()) {
+        MarkForFactory(*page, kPageProperty, [](QAccessibleInterface* made) {
+            return dynamic_cast<HelpPageAccessible*>(made) != nullptr;
+        });
     }
 
     Name<QTabWidget>(viewer, "Topics");
