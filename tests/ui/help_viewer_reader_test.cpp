@@ -129,5 +129,35 @@ TEST_F(HelpViewerReader, PageTextOffsetsAreThePagesPositions) {
     EXPECT_EQ(selectionEnd, found.selectionEnd());
 }
 
+// Tab moves from link to link in the page; each one is told to the screen reader as the
+// selection of its text, and Enter follows it.
+TEST_F(HelpViewerReader, TabReachesEachLinkAndEnterFollowsIt) {
+    viewer_->ShowContents();
+    page_->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page_->hasFocus(); }));
+    const QUrl contentsPage = viewer_->CurrentPage();
+    QAccessibleTextInterface* text = PageText();
+    ASSERT_NE(text, nullptr);
+
+    QStringList links;
+    for (int i = 0; i < 2; ++i) {
+        reader_.Forget();
+        QTest::keyClick(page_, Qt::Key_Tab);
+        ASSERT_TRUE(page_->hasFocus());
+        ASSERT_TRUE(page_->textCursor().hasSelection());
+        EXPECT_EQ(reader_.Count(QAccessible::TextSelectionChanged, page_), 1);
+        int start = -1;
+        int end = -1;
+        ASSERT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        links << text->text(start, end);
+    }
+    EXPECT_EQ(links.join(u'|'), QStringLiteral("How to play|The rules"));
+
+    QTest::keyClick(page_, Qt::Key_Return);
+    EXPECT_EQ(viewer_->CurrentPage().fileName(), QStringLiteral("rules.html"));
+    EXPECT_NE(viewer_->CurrentPage(), contentsPage);
+}
+
 }  // namespace
 }  // namespace kelmora

@@ -37,6 +37,20 @@ QVariant HelpPageBrowser::loadResource(int type, const QUrl& name) {
     return QTextBrowser::loadResource(type, name);
 }
 
+bool HelpPageBrowser::focusNextPrevChild(bool next) {
+    const QTextCursor before = textCursor();
+    // The browser moves to the next link of the page while there is one; after the last the
+    // keyboard leaves the page.
+    const bool handled = QTextBrowser::focusNextPrevChild(next);
+    const QTextCursor after = textCursor();
+    if (hasFocus() && after.hasSelection() &&
+        (after.selectionStart() != before.selectionStart() ||
+         after.selectionEnd() != before.selectionEnd())) {
+        emit LinkFocused();
+    }
+    return handled;
+}
+
 void HelpPageBrowser::FollowLink(const QUrl& url) {
     if (IsOwnPage(url)) {
         setSource(url);

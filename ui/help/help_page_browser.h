@@ -26,6 +26,14 @@ class HelpPageBrowser : public QTextBrowser {
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+  signals:
+    // Tab or Shift+Tab has selected the next or previous link of the page (the text cursor's
+    // selection), which Enter follows.
+    void LinkFocused();
+
+  protected:
+    bool focusNextPrevChild(bool next) override;
+
   private:
     void FollowLink(const QUrl& url);
 

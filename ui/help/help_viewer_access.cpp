@@ -4,6 +4,7 @@
 #include "ui/help/help_viewer_access.h"
 
 #include "ui/help/help_page_accessible.h"
+#include "ui/help/help_page_browser.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -47,6 +48,18 @@ void MarkForFactory(QWidget& widget, const char* property, IsOurs isOurs) {
     }
 }
 
+// The page tells the screen reader which of its links has the keyboard: Tab and Shift+Tab select
+// the next or previous link's text, which the screen reader is told of as a new selection and
+// speaks (Orca: "How to play selected"). Qt's text view says nothing of it.
+void TellFocusedLinks(HelpPageBrowser& page) {
+    QObject::connect(&page, &HelpPageBrowser::LinkFocused, &page, [&page] {
+        const QTextCursor cursor = page.textCursor();
+        QAccessibleTextSelectionEvent event(&page, cursor.selectionStart(), cursor.selectionEnd());
+        event.setCursorPosition(cursor.position());
+        QAccessible::updateAccessibility(&event);
+    });
+}
+
 template <typename W>
 void Name(QWidget& viewer, const char* name) {
     if (auto* part = viewer.findChild<W*>()) part->setAccessibleName(QString::fromLatin1(name));
@@ -66,6 +79,7 @@ void MakeHelpViewerAccessible(QWidget& viewer) {
         MarkForFactory(*page, kPageProperty, [](QAccessibleInterface* made) {
             return dynamic_cast<HelpPageAccessible*>(made) != nullptr;
         });
+        if (auto* browser = qobject_cast<HelpPageBrowser*>(page)) TellFocusedLinks(*browser);
     }
 
     Name<QTabWidget>(viewer, "Topics");
