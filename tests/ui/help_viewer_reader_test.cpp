@@ -101,6 +101,11 @@ TEST_F(HelpViewerReader, PageTextHasNoFrameMarkers) {
     }
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(page_);
     EXPECT_FALSE(page->text(QAccessible::Value).contains(QChar(0xfdd0)));
+    // Otherwise the page is what Qt makes of a text browser: read-only text of many lines.
+    EXPECT_EQ(page->role(), QAccessible::StaticText);
+    EXPECT_TRUE(page->state().readOnly);
+    EXPECT_TRUE(page->state().multiLine);
+    EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Help page"));
 }
 
 // Offsets of the screen reader's text are the page's own positions: a word found in a table
