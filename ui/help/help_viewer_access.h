@@ -10,7 +10,8 @@ namespace kelmora {
 // What a screen reader and the keyboard find in the help viewer: the viewer is a frame, its parts
 // are named ("Topics" for the contents and index tabs, "Contents", "Index", "Help page", and the
 // split pane "Topics and page"), and Esc or Ctrl+W closes it, as the desktop's other help windows.
-// Called once the viewer has its parts.
+// The page's text is read without the document's markers (help_page_accessible.h), and the link
+// that Tab selects in it is told as the page's new selection. Called once the viewer has its parts.
 void MakeHelpViewerAccessible(QWidget& viewer);
 
 }  // namespace kelmora
