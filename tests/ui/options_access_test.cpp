@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -72,6 +73,35 @@ TEST_F(OptionsLists, AfterOkOrCancelNoItemReportsTheFocus) {
         // The chosen values stay for OK to store.
         EXPECT_EQ(settings.Columns, 9);
     }
+}
+
+// A list that Tab brings the keyboard to shows a focus mark in its chosen item; one given the
+// focus by a click looks as it always did.
+TEST_F(OptionsLists, TabIntoAListShowsAFocusMarkInItsChosenItemAndAClickDoesNot) {
+    QListWidget* columns = List("LstColumns");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(columns->hasFocus());
+    const QImage byTab = columns->grab().toImage();
+
+    QTest::keyClick(columns, Qt::Key_Backtab);
+    ASSERT_FALSE(columns->hasFocus());
+    const QRect chosen = columns->visualItemRect(columns->item(6));
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, chosen.center());
+    ASSERT_TRUE(columns->hasFocus());
+    ASSERT_EQ(columns->currentRow(), 6);
+    const QImage byClick = columns->grab().toImage();
+
+    // The two differ, and only inside the chosen item.
+    const QRect item = chosen.translated(columns->viewport()->pos());
+    int differing = 0;
+    for (int y = 0; y < byTab.height(); ++y) {
+        for (int x = 0; x < byTab.width(); ++x) {
+            if (byTab.pixel(x, y) == byClick.pixel(x, y)) continue;
+            ++differing;
+            EXPECT_TRUE(item.contains(QPoint(x, y))) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(differing, 0);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void LabelList(QLabel& label, QListWidget& list, const char* description) {
     list.setAccessibleName(label.text());
     list.setAccessibleDescription(QString::fromLatin1(description));
     TellChosenItemOnFocus(list);
+    MarkKeyboardFocus(list);
 }
 
 Int16 ListValue(const QListWidget& list) {
