@@ -104,6 +104,26 @@ const DescriptionCase kCases[] = {
      "move: computer in column 3, row 3. 3 columns, 3 rows. Column 3 from the bottom: computer, "
      "computer, computer. Other columns empty.",
      "The computer has won: its line covers column 3 row 1, column 3 row 2, column 3 row 3."},
+    {"HumanWonTwoLines",
+     [](ShownBoard& b) {
+         b.Cleared(3, 3);
+         for (int col = 0; col < 2; ++col) {
+             for (int row = 0; row < 2; ++row)
+                 b.DropStepDrawn(window_tests::LandingStep(kComputer, col, row, 3));
+             b.DropStepDrawn(window_tests::LandingStep(kHuman, col, 2, 3));
+         }
+         for (int row = 0; row < 3; ++row)
+             b.DropStepDrawn(window_tests::LandingStep(kHuman, 2, row, 3));
+         // The last piece, at the top of column 3, completes the top row and column 3.
+         const Int16 lines[] = {CellCode(0, 2, 3), CellCode(1, 2, 3), CellCode(2, 2, 3),
+                                CellCode(2, 0, 3), CellCode(2, 1, 3), CellCode(2, 2, 3)};
+         b.Won(kHuman, lines);
+     },
+     "You have won with 2 lines: from column 1, row 3 to column 3, row 3; from column 3, row 1 to "
+     "column 3, row 3. Last move: you in column 3, row 3. 3 columns, 3 rows. Column 1 from the "
+     "bottom: computer, computer, you. Column 2: computer, computer, you. Column 3: you, you, you.",
+     "You have won with 2 lines: from column 1, row 3 to column 3, row 3; from column 3, row 1 to "
+     "column 3, row 3."},
     {"BoardFull",
      [](ShownBoard& b) {
          b.Cleared(3, 3);
@@ -130,8 +150,13 @@ class Describe : public ::testing::TestWithParam<DescriptionCase> {};
 TEST_P(Describe, TellsTheSituationTheLastMoveAndThePiecesOfEveryColumn) {
     ShownBoard board;
     GetParam().show(board);
-    EXPECT_EQ(DescribeBoard(board).toStdString(), GetParam().board);
-    EXPECT_EQ(DescribeBand(board).toStdString(), GetParam().band);
+    // The wins of the cases are lines of three.
+    Settings settings;
+    SetDefaultSettings(settings);
+    settings.HumanWinNumber = 3;
+    settings.ComputerWinNumber = 3;
+    EXPECT_EQ(DescribeBoard(board, settings).toStdString(), GetParam().board);
+    EXPECT_EQ(DescribeBand(board, settings).toStdString(), GetParam().band);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardDescription, Describe, ::testing::ValuesIn(kCases),

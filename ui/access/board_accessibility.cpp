@@ -38,9 +38,9 @@ void BoardAccessibility::Publish() {
     const auto publish = [](QWidget& widget, const QString& text) {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
-    publish(*view_.PicVeld(), DescribeBoard(view_.Shown()));
+    publish(*view_.PicVeld(), DescribeBoard(view_.Shown(), view_.GameSettings()));
     // On the human's turn the band's description ends with what the marker's column holds.
-    QString band = DescribeBand(view_.Shown());
+    QString band = DescribeBand(view_.Shown(), view_.GameSettings());
     if (view_.Shown().BandTakesInput()) band += QLatin1Char(' ') + DescribeMarker(view_.Shown());
     TellBand(*view_.PicTop(), band, BoardNews(published_, view_.Shown(), view_.GameSettings()));
     published_ = view_.Shown();

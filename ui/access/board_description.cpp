@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include "ui/access/board_news.h"
+
 namespace kelmora {
 
 namespace {
@@ -37,13 +39,25 @@ QString WinningCells(const ShownBoard& board) {
     return cells.join(QStringLiteral(", "));
 }
 
-QString Situation(const ShownBoard& board) {
-    if (board.Winner() != kEmpty) {
-        return (board.Winner() == kHuman
-                    ? QStringLiteral("You have won: your line covers %1.")
-                    : QStringLiteral("The computer has won: its line covers %1."))
-            .arg(WinningCells(board));
+// A win: the cells of its line, or each line from end to end where the piece completed more than
+// one.
+QString Won(const ShownBoard& board, const Settings& settings) {
+    const bool human = board.Winner() == kHuman;
+    const QStringList lines =
+        WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
+    if (lines.size() > 1) {
+        return (human ? QStringLiteral("You have won with %1 lines: %2.")
+                      : QStringLiteral("The computer has won with %1 lines: %2."))
+            .arg(lines.size())
+            .arg(lines.join(QStringLiteral("; ")));
     }
+    return (human ? QStringLiteral("You have won: your line covers %1.")
+                  : QStringLiteral("The computer has won: its line covers %1."))
+        .arg(WinningCells(board));
+}
+
+QString Situation(const ShownBoard& board, const Settings& settings) {
+    if (board.Winner() != kEmpty) return Won(board, settings);
     const ShownBoard::Move& falling = board.Falling();
     if (falling.player != kEmpty) return Dropping(falling.player, falling.column);
     if (board.BandTakesInput()) {
@@ -93,12 +107,12 @@ QString Pieces(const ShownBoard& board) {
 
 }  // namespace
 
-QString DescribeBoard(const ShownBoard& board) {
-    return Situation(board) + LastMove(board) + Pieces(board);
+QString DescribeBoard(const ShownBoard& board, const Settings& settings) {
+    return Situation(board, settings) + LastMove(board) + Pieces(board);
 }
 
-QString DescribeBand(const ShownBoard& board) {
-    if (!board.BandTakesInput()) return Situation(board);
+QString DescribeBand(const ShownBoard& board, const Settings& settings) {
+    if (!board.BandTakesInput()) return Situation(board, settings);
     return QStringLiteral(
                "Your piece is over column %1. Left and Right move it to the next column with "
                "room, Home and End to the first and last; Down, Enter or Space drops it.")

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "game/settings.h"
 #include "ui/board/shown_board.h"
 
 namespace kelmora {
@@ -16,10 +17,12 @@ namespace kelmora {
 // ended), the last move, and the pieces of every column from the bottom up, e.g.
 //   "The computer drops its piece into column 5. Last move: you in column 4, row 1.
 //    8 columns, 6 rows. Column 4 from the bottom: you. Other columns empty."
-QString DescribeBoard(const ShownBoard& board);
+// A win names the cells of the winning line, or, where the last piece completed more than one
+// line of the winner's winning number (settings), each line from end to end.
+QString DescribeBoard(const ShownBoard& board, const Settings& settings);
 
 // The band: where the marker stands and which keys move and drop it while it is the human's turn;
 // otherwise the situation.
-QString DescribeBand(const ShownBoard& board);
+QString DescribeBand(const ShownBoard& board, const Settings& settings);
 
 }  // namespace kelmora
