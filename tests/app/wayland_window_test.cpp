@@ -3,8 +3,8 @@
 
 // The program in a Wayland session (weston's headless back end): through XWayland, as it chooses
 // when an X server is named, its boxes belong to the main window, a maximize changes nothing and
-// Exit leaves nothing behind; natively, when the user asks for Qt's Wayland platform, it starts
-// and a protocol error ends it cleanly.
+// Exit leaves nothing behind; natively, when the user asks for Qt's Wayland platform, no request
+// of the frames that Qt draws ends or stops the game, and a protocol error ends it cleanly.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -96,9 +96,10 @@ TEST_F(InWaylandSession, ThroughXWaylandBoxesBelongToTheMainWindowAndMaximizeCha
     ExitLeavesNothing(program);
 }
 
-// Natively, weston ends the connection when a window of a fixed size is maximized (the size
-// it commits is not the one the compositor configured): the program says so in one line, with
-// the compositor's reason, ends with status 3 and removes the help's folder.
+// Natively, weston ends the connection when a window of a fixed size that it has configured
+// maximized commits another size. The stand-in player provokes that with a window of its own:
+// the program says so in one line, with the compositor's reason, ends with status 3 and removes
+// the help's folder.
 TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpFolder) {
     QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
@@ -112,7 +113,7 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
 
     // The error comes with the first picture the window commits once the compositor has
     // configured it maximized; the window is painted until then.
-    program.Command(QStringLiteral("maximize"));
+    program.Command(QStringLiteral("protocolerror"));
     for (int tries = 0; tries < 200 && program.Command(QStringLiteral("repaint")); ++tries) {
         QThread::msleep(50);
     }
@@ -124,6 +125,65 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
     EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
     EXPECT_EQ(HelpFolders(), QStringList());
 }
+
+// What the frame that Qt draws natively asks of the compositor for the main window: its
+// maximize button and a double click on its title bar (maximize), its minimize button, and full
+// screen, which a compositor configures as it does a maximize.
+struct FrameRequest {
+    const char* name;
+    const char* command;
+};
+
+class NativelyOnWeston : public InWaylandSession,
+                         public ::testing::WithParamInterface<FrameRequest> {};
+
+// The window is painted while the compositor answers; then it is back in the normal state at
+// its own size, the game goes on (a piece of the human's falls) and Exit ends it as ever.
+TEST_P(NativelyOnWeston, FrameRequestLeavesTheGameRunningAtItsSize) {
+    QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    DrivenProgram program(environment);
+    ASSERT_TRUE(program.Command(QStringLiteral("ok"))) << program.ErrorOutput().toStdString();
+    ASSERT_TRUE(program.Command(QStringLiteral("normal")));
+    const auto before = program.Windows();
+    ASSERT_TRUE(before && before->windows.count(QStringLiteral("FrmMain")) == 1);
+    EXPECT_EQ(before->platform, QStringLiteral("wayland"));
+    const QSize size = before->windows.at(QStringLiteral("FrmMain")).inner.size();
+
+    ASSERT_TRUE(program.Command(QString::fromLatin1(GetParam().command)));
+    for (int tries = 0; tries < 20; ++tries) {
+        ASSERT_TRUE(program.Command(QStringLiteral("repaint")))
+            << program.ErrorOutput().toStdString();
+        QThread::msleep(50);
+    }
+    ASSERT_TRUE(program.Command(QStringLiteral("normal"))) << program.ErrorOutput().toStdString();
+    const auto after = program.Windows();
+    ASSERT_TRUE(after && after->windows.count(QStringLiteral("FrmMain")) == 1);
+    EXPECT_FALSE(Maximized(*after));
+    EXPECT_EQ(after->windows.at(QStringLiteral("FrmMain")).state, 0);
+    EXPECT_EQ(after->windows.at(QStringLiteral("FrmMain")).inner.size(), size);
+
+    const auto board = program.Command(QStringLiteral("board"));
+    ASSERT_TRUE(program.Command(QStringLiteral("human")));
+    ASSERT_TRUE(program.Command(QStringLiteral("drop")));
+    std::optional<QStringList> dropped;
+    for (int tries = 0; tries < 100; ++tries) {
+        dropped = program.Command(QStringLiteral("board"));
+        if (!dropped || dropped != board) break;
+        QThread::msleep(50);
+    }
+    ASSERT_TRUE(board && dropped) << program.ErrorOutput().toStdString();
+    EXPECT_NE(*dropped, *board);
+    ExitLeavesNothing(program);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, NativelyOnWeston,
+                         ::testing::Values(FrameRequest{"Maximize", "maximize"},
+                                           FrameRequest{"FullScreen", "fullscreen"},
+                                           FrameRequest{"Minimize", "minimize"}),
+                         [](const ::testing::TestParamInfo<FrameRequest>& request) {
+                             return request.param.name;
+                         });
 
 }  // namespace
 }  // namespace kelmora

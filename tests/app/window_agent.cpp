@@ -17,6 +17,13 @@
 //   low       chooses Animation Speed > Low;    human   presses H (the human begins);
 //   drop      presses Down in the main window (the human's piece falls);
 //   maximize  asks the window system to maximize the main window, as its frame's button does;
+//   fullscreen  asks for the main window in full screen;
+//   minimize  asks the window system to minimize the main window, as its frame's button does;
+//   normal    answers once the main window is in the normal state at its own size again, with
+//             its size limits told to the window system as the window has them;
+//   protocolerror  shows a window of the agent's own, of a fixed size and without the program's
+//             care, and asks for it maximized: natively on weston the compositor then ends the
+//             connection for a protocol error, once the window is painted ("repaint");
 //   repaint   paints the main window again at once;
 //   board     "board N": a digest of the board's picture as it is drawn now;
 //   help      chooses Help > Contents, and answers when the help shows.
@@ -111,10 +118,42 @@ bool Maximize() {
     return true;
 }
 
+// Asks the window system for a state of the main window, as the frame's buttons do.
+bool AskState(Qt::WindowStates states) {
+    QWidget* main = MainWindow();
+    if (main == nullptr || main->windowHandle() == nullptr) return false;
+    main->windowHandle()->setWindowStates(states);
+    return true;
+}
+
+bool Normal() {
+    QWidget* main = MainWindow();
+    return main != nullptr && main->windowHandle() != nullptr &&
+           main->windowHandle()->windowStates() == Qt::WindowNoState &&
+           main->windowHandle()->size() == main->size() && main->size() == main->maximumSize() &&
+           main->windowHandle()->minimumSize() == main->minimumSize() &&
+           main->windowHandle()->maximumSize() == main->maximumSize();
+}
+
+// A window of the agent's own, painted with each "repaint".
+QWidget* unguarded = nullptr;
+
+bool ProtocolError() {
+    if (unguarded == nullptr) {
+        unguarded = new QWidget;
+        unguarded->setFixedSize(200, 100);
+        unguarded->show();
+    }
+    if (!unguarded->windowHandle()->isExposed()) return false;
+    unguarded->windowHandle()->showMaximized();
+    return true;
+}
+
 bool Repaint() {
     QWidget* main = MainWindow();
     if (main == nullptr) return false;
     main->repaint();
+    if (unguarded != nullptr) unguarded->repaint();
     return true;
 }
 
@@ -220,6 +259,10 @@ class WindowAgent : public QObject {
             {"drop", [] { return Key(Qt::Key_Down); }},
             {"help", Help},
             {"maximize", Maximize},
+            {"fullscreen", [] { return AskState(Qt::WindowFullScreen); }},
+            {"minimize", [] { return AskState(Qt::WindowMinimized); }},
+            {"normal", Normal},
+            {"protocolerror", ProtocolError},
             {"repaint", Repaint},
         };
         for (const auto& [name, action] : table) {
