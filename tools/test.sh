@@ -24,4 +24,6 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELMORA_SANITIZE=ON \
     -DKELMORA_WERROR=ON -DBUILD_TESTING=ON -DKELMORA_X11=OFF
 cmake --build build-sanitize -j "$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# Leaks that system libraries leave for the process's end are not ours to mend.
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan_suppressions.txt" \
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
