@@ -18,23 +18,12 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "tests/app/agent_support.h"
+
 namespace {
 
-void Report(const QByteArray& line) {
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-// The visible top-level window of the class named, or null.
-QWidget* ShownWindow(const char* className) {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && qstrcmp(window->metaObject()->className(), className) == 0) {
-            return window;
-        }
-    }
-    return nullptr;
-}
+using kelmora::agents::Report;
+using kelmora::agents::ShownWindowOfClass;
 
 class PlayerAgent : public QObject {
   public:
@@ -54,7 +43,7 @@ class PlayerAgent : public QObject {
     void Look() {
         switch (stage_) {
             case Stage::ClickOk:
-                if (QWidget* start = ShownWindow("kelmora::FrmStart")) {
+                if (QWidget* start = ShownWindowOfClass("kelmora::FrmStart")) {
                     auto* ok = start->findChild<QPushButton*>(QStringLiteral("CmdOK"));
                     if (ok != nullptr && ok->isVisible()) {
                         QTest::mouseClick(ok, Qt::LeftButton);
@@ -63,7 +52,7 @@ class PlayerAgent : public QObject {
                 }
                 break;
             case Stage::PressF1:
-                if (QWidget* main = ShownWindow("kelmora::FrmMain")) {
+                if (QWidget* main = ShownWindowOfClass("kelmora::FrmMain")) {
                     auto* help = main->findChild<QMenu*>(QStringLiteral("MnuHelp"));
                     if (help != nullptr && help->isEnabled() && main->isActiveWindow()) {
                         QTest::keyClick(main, Qt::Key_F1);
@@ -72,7 +61,7 @@ class PlayerAgent : public QObject {
                 }
                 break;
             case Stage::AwaitHelp:
-                if (QWidget* viewer = ShownWindow("kelmora::HelpViewer")) {
+                if (QWidget* viewer = ShownWindowOfClass("kelmora::HelpViewer")) {
                     auto* page = viewer->findChild<QTextBrowser*>();
                     if (page != nullptr && !page->source().isEmpty()) {
                         Report("help shown");

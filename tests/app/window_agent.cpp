@@ -45,13 +45,11 @@
 #include <deque>
 #include <functional>
 
+#include "tests/app/agent_support.h"
+
 namespace {
 
-void Report(const QByteArray& line) {
-    std::fputs(line.constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+using kelmora::agents::Report;
 
 QWidget* ShownWindow(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -61,13 +59,7 @@ QWidget* ShownWindow(const char* objectName) {
 }
 
 QWidget* MainWindow() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() &&
-            qstrcmp(window->metaObject()->className(), "kelmora::FrmMain") == 0) {
-            return window;
-        }
-    }
-    return nullptr;
+    return kelmora::agents::ShownWindowOfClass("kelmora::FrmMain");
 }
 
 QByteArray Rect(const QRect& r) {

@@ -16,22 +16,14 @@
 #include <memory>
 #include <variant>
 
+#include "shown_help_viewer.h"
 #include "ui/help/help_viewer.h"
 
 namespace kelmora {
 namespace {
 
-class HelpViewerAccess : public ::testing::Test {
+class HelpViewerAccess : public ShownHelpViewer {
   protected:
-    void SetUp() override {
-        auto opened =
-            HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
-        auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
-        ASSERT_NE(viewer, nullptr);
-        viewer_ = std::move(*viewer);
-        viewer_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer_.get()));
-    }
     template <typename W>
     QString NameOf() {
         W* part = viewer_->findChild<W*>();
@@ -40,8 +32,6 @@ class HelpViewerAccess : public ::testing::Test {
                    ? QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name)
                    : QString();
     }
-
-    std::unique_ptr<HelpViewer> viewer_;
 };
 
 TEST_F(HelpViewerAccess, IsAFrameWithNamedParts) {

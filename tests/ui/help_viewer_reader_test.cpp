@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "screen_reader.h"
+#include "shown_help_viewer.h"
 #include "ui/help/help_viewer.h"
 
 namespace kelmora {
@@ -24,16 +25,11 @@ namespace {
 
 using access_tests::ScreenReader;
 
-class HelpViewerReader : public ::testing::Test {
+class HelpViewerReader : public ShownHelpViewer {
   protected:
     void SetUp() override {
-        auto opened =
-            HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
-        auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
-        ASSERT_NE(viewer, nullptr);
-        viewer_ = std::move(*viewer);
-        viewer_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer_.get()));
+        ShownHelpViewer::SetUp();
+        if (HasFatalFailure()) return;
         page_ = viewer_->findChild<QTextBrowser*>();
         ASSERT_NE(page_, nullptr);
     }
@@ -44,7 +40,6 @@ class HelpViewerReader : public ::testing::Test {
     }
 
     ScreenReader reader_;
-    std::unique_ptr<HelpViewer> viewer_;
     QTextBrowser* page_ = nullptr;
 };
 
