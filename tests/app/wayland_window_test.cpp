@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QThread>
+#include <optional>
 
 #include "real_window_systems.h"
 
@@ -117,11 +118,20 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
     for (int tries = 0; tries < 200 && program.Command(QStringLiteral("repaint")); ++tries) {
         QThread::msleep(50);
     }
-    EXPECT_EQ(program.Finished(), 3);
+    // weston posts the error and closes the connection. Mostly the program reads the error first;
+    // when its next request meets the closed connection before that (seen under the sanitizers),
+    // libwayland knows only that the connection broke, and the program can say no more than that.
+    const std::optional<int> status = program.Finished();
     const QString error = program.ErrorOutput();
-    EXPECT_TRUE(error.startsWith(QLatin1String(
-        "kelmora: the Wayland compositor ended the connection for a protocol error (")))
-        << error.toStdString();
+    if (status == 2) {
+        EXPECT_EQ(error,
+                  QStringLiteral("kelmora: the connection to the Wayland compositor was lost\n"));
+    } else {
+        EXPECT_EQ(status, 3);
+        EXPECT_TRUE(error.startsWith(QLatin1String(
+            "kelmora: the Wayland compositor ended the connection for a protocol error (")))
+            << error.toStdString();
+    }
     EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
     EXPECT_EQ(HelpFolders(), QStringList());
 }
