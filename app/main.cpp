@@ -8,6 +8,7 @@
 #include "ui/platform/termination_signals.h"
 #include "ui/platform/window_system.h"
 #include "ui/program.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     const kelmora::CommandLineAnswer answer = kelmora::ReadCommandLine(argc, argv);
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     kelmora::WindowSystemFailures failures;
     QApplication app(argc, argv);
     failures.StartedUp();
+    kelmora::UseDesktopLanguage();
     // SIGTERM, SIGINT and SIGHUP close the main window as Exit does. Made first, it still holds
     // them while the program is taken down, removing its temporary folder.
     kelmora::TerminationSignals termination;
