@@ -3,6 +3,8 @@
 
 #include "ui/access/board_accessibility.h"
 
+#include <QCoreApplication>
+
 #include "ui/access/band_accessible.h"
 #include "ui/access/board_description.h"
 #include "ui/access/board_news.h"
@@ -14,8 +16,9 @@ namespace kelmora {
 
 BoardAccessibility::BoardAccessibility(BoardView& view)
     : QObject(&view), view_(view), board_(view.PicVeld()) {
-    view.PicTop()->setAccessibleName(QStringLiteral("Column chooser"));
-    view.PicVeld()->setAccessibleName(QStringLiteral("Board"));
+    view.PicTop()->setAccessibleName(
+        QCoreApplication::translate("BoardAccessibility", "Column chooser"));
+    view.PicVeld()->setAccessibleName(QCoreApplication::translate("BoardAccessibility", "Board"));
     AttachBandAccessibility(*view.PicTop());
     AttachBoardTable(*view.PicVeld(), view);
     connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);

@@ -3,6 +3,7 @@
 
 #include "ui/access/board_description.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ui/access/board_news.h"
@@ -17,13 +18,17 @@ QString Number(int index) {
 }
 
 QString PlayerName(Int16 player) {
-    return player == kHuman ? QStringLiteral("you") : QStringLiteral("computer");
+    return player == kHuman ? QCoreApplication::translate("BoardDescription", "you")
+                            : QCoreApplication::translate("BoardDescription", "computer");
 }
 
 QString Dropping(Int16 player, int column) {
     return player == kHuman
-               ? QStringLiteral("Your piece falls into column %1.").arg(Number(column))
-               : QStringLiteral("The computer drops its piece into column %1.").arg(Number(column));
+               ? QCoreApplication::translate("BoardDescription", "Your piece falls into column %1.")
+                     .arg(Number(column))
+               : QCoreApplication::translate("BoardDescription",
+                                             "The computer drops its piece into column %1.")
+                     .arg(Number(column));
 }
 
 // The cells of the winning line or lines, column by column.
@@ -32,7 +37,8 @@ QString WinningCells(const ShownBoard& board) {
     for (int col = 0; col < board.Columns(); ++col) {
         for (int row = 0; row < board.Rows(); ++row) {
             if (board.IsWinningCell(col, row)) {
-                cells << QStringLiteral("column %1 row %2").arg(Number(col), Number(row));
+                cells << QCoreApplication::translate("BoardDescription", "column %1 row %2")
+                             .arg(Number(col), Number(row));
             }
         }
     }
@@ -46,13 +52,17 @@ QString Won(const ShownBoard& board, const Settings& settings) {
     const QStringList lines =
         WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
     if (lines.size() > 1) {
-        return (human ? QStringLiteral("You have won with %1 lines: %2.")
-                      : QStringLiteral("The computer has won with %1 lines: %2."))
+        return (human ? QCoreApplication::translate("BoardDescription",
+                                                    "You have won with %1 lines: %2.")
+                      : QCoreApplication::translate("BoardDescription",
+                                                    "The computer has won with %1 lines: %2."))
             .arg(lines.size())
             .arg(lines.join(QStringLiteral("; ")));
     }
-    return (human ? QStringLiteral("You have won: your line covers %1.")
-                  : QStringLiteral("The computer has won: its line covers %1."))
+    return (human ? QCoreApplication::translate("BoardDescription",
+                                                "You have won: your line covers %1.")
+                  : QCoreApplication::translate("BoardDescription",
+                                                "The computer has won: its line covers %1."))
         .arg(WinningCells(board));
 }
 
@@ -61,30 +71,38 @@ QString Situation(const ShownBoard& board, const Settings& settings) {
     const ShownBoard::Move& falling = board.Falling();
     if (falling.player != kEmpty) return Dropping(falling.player, falling.column);
     if (board.BandTakesInput()) {
-        return QStringLiteral("Your turn: your piece is over column %1.")
+        return QCoreApplication::translate("BoardDescription",
+                                           "Your turn: your piece is over column %1.")
             .arg(Number(board.MarkerColumn()));
     }
     // A marker in the band while the band takes no input: its drop is about to begin.
     if (board.MarkerColumn() >= 0) return Dropping(board.MarkerPlayer(), board.MarkerColumn());
     if (board.PanelsTakeInput()) {
-        return QStringLiteral("Choose who begins: H for you, C for the computer.");
+        //: H and C are the keys, which stay as they are in every language.
+        return QCoreApplication::translate("BoardDescription",
+                                           "Choose who begins: H for you, C for the computer.");
     }
     if (board.Columns() > 0 && board.IsFull()) {
-        return QStringLiteral("The board is full: nobody has won.");
+        return QCoreApplication::translate("BoardDescription",
+                                           "The board is full: nobody has won.");
     }
-    return QStringLiteral("The computer's turn.");
+    return QCoreApplication::translate("BoardDescription", "The computer's turn.");
 }
 
 QString LastMove(const ShownBoard& board) {
     const ShownBoard::Move& last = board.LastMove();
     if (last.player == kEmpty) return {};
-    return QStringLiteral(" Last move: %1 in column %2, row %3.")
+    //: %1 is "you" or "computer" of this context. Keep the leading space.
+    return QCoreApplication::translate("BoardDescription", " Last move: %1 in column %2, row %3.")
         .arg(PlayerName(last.player), Number(last.column), Number(last.row));
 }
 
 QString Pieces(const ShownBoard& board) {
-    QString text = QStringLiteral(" %1 columns, %2 rows.").arg(board.Columns()).arg(board.Rows());
-    if (board.IsEmpty()) return text + QStringLiteral(" All empty.");
+    QString text = QCoreApplication::translate("BoardDescription", " %1 columns, %2 rows.")
+                       .arg(board.Columns())
+                       .arg(board.Rows());
+    if (board.IsEmpty())
+        return text + QCoreApplication::translate("BoardDescription", " All empty.");
     bool first = true;
     bool someEmpty = false;
     for (int col = 0; col < board.Columns(); ++col) {
@@ -96,12 +114,16 @@ QString Pieces(const ShownBoard& board) {
             someEmpty = true;
             continue;
         }
-        text += QStringLiteral(" Column %1%2: %3.")
-                    .arg(Number(col), first ? QStringLiteral(" from the bottom") : QString(),
+        //: %2 is " from the bottom" or nothing; %3 the players of the pieces from the bottom up.
+        //: Keep the leading space.
+        text += QCoreApplication::translate("BoardDescription", " Column %1%2: %3.")
+                    .arg(Number(col),
+                         first ? QCoreApplication::translate("BoardDescription", " from the bottom")
+                               : QString(),
                          pieces.join(QStringLiteral(", ")));
         first = false;
     }
-    if (someEmpty) text += QStringLiteral(" Other columns empty.");
+    if (someEmpty) text += QCoreApplication::translate("BoardDescription", " Other columns empty.");
     return text;
 }
 
@@ -113,7 +135,8 @@ QString DescribeBoard(const ShownBoard& board, const Settings& settings) {
 
 QString DescribeBand(const ShownBoard& board, const Settings& settings) {
     if (!board.BandTakesInput()) return Situation(board, settings);
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "BoardDescription",
                "Your piece is over column %1. Left and Right move it to the next column with "
                "room, Home and End to the first and last; Down, Enter or Space drops it.")
         .arg(Number(board.MarkerColumn()));

@@ -3,6 +3,7 @@
 
 #include "ui/access/board_news.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace kelmora {
@@ -10,7 +11,7 @@ namespace kelmora {
 namespace {
 
 QString Cell(int col, int row) {
-    return QStringLiteral("column %1, row %2").arg(col + 1).arg(row + 1);
+    return QCoreApplication::translate("BoardNews", "column %1, row %2").arg(col + 1).arg(row + 1);
 }
 
 int Height(const ShownBoard& board, int col) {
@@ -22,24 +23,29 @@ int Height(const ShownBoard& board, int col) {
 QString Starter(const ShownBoard& board) {
     const Int16 player =
         board.Falling().player != kEmpty ? board.Falling().player : board.MarkerPlayer();
-    if (player == kHuman) return QStringLiteral("You begin.");
-    if (player == kComputer) return QStringLiteral("The computer begins.");
+    if (player == kHuman) return QCoreApplication::translate("BoardNews", "You begin.");
+    if (player == kComputer)
+        return QCoreApplication::translate("BoardNews", "The computer begins.");
     return {};
 }
 
 QString Landed(const ShownBoard::Move& move) {
-    return QStringLiteral("%1: %2.").arg(
-        move.player == kHuman ? QStringLiteral("You") : QStringLiteral("Computer"),
-        Cell(move.column, move.row));
+    return QStringLiteral("%1: %2.").arg(move.player == kHuman
+                                             ? QCoreApplication::translate("BoardNews", "You")
+                                             : QCoreApplication::translate("BoardNews", "Computer"),
+                                         Cell(move.column, move.row));
 }
 
 QString Won(const ShownBoard& board, const Settings& settings) {
     const bool human = board.Winner() == kHuman;
     const QStringList lines =
         WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
-    const QString who = human ? QStringLiteral("You win") : QStringLiteral("The computer wins");
+    const QString who = human ? QCoreApplication::translate("BoardNews", "You win")
+                              : QCoreApplication::translate("BoardNews", "The computer wins");
     if (lines.size() == 1) return QStringLiteral("%1: %2.").arg(who, lines.front());
-    return QStringLiteral("%1, %2 lines: %3.")
+    //: %1 is "You win" or "The computer wins", %2 the number of lines, %3 the lines ("from ... to
+    //: ...").
+    return QCoreApplication::translate("BoardNews", "%1, %2 lines: %3.")
         .arg(who)
         .arg(lines.size())
         .arg(lines.join(QStringLiteral("; ")));
@@ -52,10 +58,15 @@ QString DescribeMarker(const ShownBoard& board) {
     if (col < 0) return {};
     const int height = Height(board, col);
     const int room = board.Rows() - height;
-    QString pieces = height == 0   ? QStringLiteral("empty")
-                     : height == 1 ? QStringLiteral("1 piece")
-                                   : QStringLiteral("%1 pieces").arg(height);
-    return QStringLiteral("Column %1, %2, room for %3.").arg(col + 1).arg(pieces).arg(room);
+    QString pieces = height == 0 ? QCoreApplication::translate("BoardNews", "empty")
+                     : height == 1
+                         ? QCoreApplication::translate("BoardNews", "1 piece")
+                         : QCoreApplication::translate("BoardNews", "%1 pieces").arg(height);
+    //: %2 is "empty", "1 piece" or "%1 pieces"; %3 the number of free cells in the column.
+    return QCoreApplication::translate("BoardNews", "Column %1, %2, room for %3.")
+        .arg(col + 1)
+        .arg(pieces)
+        .arg(room);
 }
 
 QStringList WinningLines(const ShownBoard& board, int winNumber) {
@@ -73,7 +84,7 @@ QStringList WinningLines(const ShownBoard& board, int winNumber) {
                 int length = 1;
                 while (board.IsWinningCell(col + length * dc, row + length * dr)) ++length;
                 if (length < winNumber) continue;
-                lines << QStringLiteral("from %1 to %2")
+                lines << QCoreApplication::translate("BoardNews", "from %1 to %2")
                              .arg(Cell(col, row),
                                   Cell(col + (length - 1) * dc, row + (length - 1) * dr));
             }
@@ -87,10 +98,12 @@ QString BoardNews(const ShownBoard& before, const ShownBoard& after, const Setti
     if (before.Columns() == 0) return {};
     QStringList news;
     if (after.Clearings() != before.Clearings()) {
-        news << QStringLiteral("New game.");
+        news << QCoreApplication::translate("BoardNews", "New game.");
     }
     if (after.PanelsTakeInput() && !before.PanelsTakeInput()) {
-        news << QStringLiteral("Choose who begins: H for you, C for the computer.");
+        //: H and C are the keys, which stay as they are in every language.
+        news << QCoreApplication::translate("BoardNews",
+                                            "Choose who begins: H for you, C for the computer.");
     }
     if (before.PanelsTakeInput() && !after.PanelsTakeInput()) news << Starter(after);
     if (after.LastMove().player != kEmpty && after.LastMove() != before.LastMove()) {
@@ -100,11 +113,11 @@ QString BoardNews(const ShownBoard& before, const ShownBoard& after, const Setti
         news << Won(after, settings);
     } else if (after.Winner() == kEmpty && after.Columns() > 0 && after.IsFull() &&
                !(before.IsFull() && before.Clearings() == after.Clearings())) {
-        news << QStringLiteral("The board is full: nobody wins.");
+        news << QCoreApplication::translate("BoardNews", "The board is full: nobody wins.");
     }
     if (after.BandTakesInput()) {
         if (!before.BandTakesInput()) {
-            news << QStringLiteral("Your turn.") << DescribeMarker(after);
+            news << QCoreApplication::translate("BoardNews", "Your turn.") << DescribeMarker(after);
         } else if (after.MarkerColumn() != before.MarkerColumn()) {
             news << DescribeMarker(after);
         }

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -26,9 +27,9 @@ const BoardView* ViewOf(const QWidget* board) {
 }
 
 QString CellName(Int16 piece) {
-    if (piece == kHuman) return QStringLiteral("blue, yours");
-    if (piece == kComputer) return QStringLiteral("red, computer's");
-    return QStringLiteral("empty");
+    if (piece == kHuman) return QCoreApplication::translate("BoardTable", "blue, yours");
+    if (piece == kComputer) return QCoreApplication::translate("BoardTable", "red, computer's");
+    return QCoreApplication::translate("BoardTable", "empty");
 }
 
 class BoardTableAccessible;
@@ -58,7 +59,9 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
         const int rowFromBottom = shown->Rows() - 1 - row_;
         if (t == QAccessible::Name) return CellName(shown->Cell(column_, rowFromBottom));
         if (t == QAccessible::Description) {
-            return QStringLiteral("column %1, row %2").arg(column_ + 1).arg(rowFromBottom + 1);
+            return QCoreApplication::translate("BoardTable", "column %1, row %2")
+                .arg(column_ + 1)
+                .arg(rowFromBottom + 1);
         }
         return {};
     }
@@ -149,10 +152,10 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QString columnDescription(int column) const override {
-        return QStringLiteral("Column %1").arg(column + 1);
+        return QCoreApplication::translate("BoardTable", "Column %1").arg(column + 1);
     }
     QString rowDescription(int row) const override {
-        return QStringLiteral("Row %1").arg(rowCount() - row);
+        return QCoreApplication::translate("BoardTable", "Row %1").arg(rowCount() - row);
     }
     int columnCount() const override {
         const BoardView* view = ViewOf(widget());

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <array>
 
@@ -33,8 +34,10 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return index_ == 1 ? QStringLiteral("Human begins")
-                                   : QStringLiteral("Computer begins");
+                return index_ == 1
+                           ? QCoreApplication::translate("StatusPanelsAccessible", "Human begins")
+                           : QCoreApplication::translate("StatusPanelsAccessible",
+                                                         "Computer begins");
             case QAccessible::Description:
                 return Description();
             case QAccessible::Accelerator:
@@ -90,9 +93,13 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
         if (bar_->isEnabled())
             return QStringLiteral("%1: %2.").arg(text, StatusPanels::ToolTip(index_));
         if (bar_->Bevel(index_) == PanelBevel::Inset) {
-            return QStringLiteral("%1: began this game.").arg(text);
+            //: %1 is the panel's text, such as "Human  4".
+            return QCoreApplication::translate("StatusPanelsAccessible", "%1: began this game.")
+                .arg(text);
         }
-        return QStringLiteral("%1: can be chosen before the next game.").arg(text);
+        return QCoreApplication::translate("StatusPanelsAccessible",
+                                           "%1: can be chosen before the next game.")
+            .arg(text);
     }
 
     QString Key() const { return QString(QLatin1Char(PanelKey(index_))); }
@@ -113,7 +120,8 @@ class StatusPanelsAccessible : public QAccessibleWidget {
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QStringLiteral("Who begins");
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate("StatusPanelsAccessible", "Who begins");
         if (t == QAccessible::Description) return Description();
         return QAccessibleWidget::text(t);
     }
@@ -148,19 +156,23 @@ class StatusPanelsAccessible : public QAccessibleWidget {
     // What the bar does in the current state.
     QString Description() const {
         if (Bar()->isEnabled()) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "StatusPanelsAccessible",
                        "Before a game, press %1 to begin yourself or %2 to let the "
                        "computer begin.")
                 .arg(QChar::fromLatin1(PanelKey(1)), QChar::fromLatin1(PanelKey(2)));
         }
         if (Bar()->Bevel(1) == PanelBevel::Inset) {
-            return QStringLiteral("You began this game. After Game, New you choose again.");
+            return QCoreApplication::translate(
+                "StatusPanelsAccessible", "You began this game. After Game, New you choose again.");
         }
         if (Bar()->Bevel(2) == PanelBevel::Inset) {
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                "StatusPanelsAccessible",
                 "The computer began this game. After Game, New you choose again.");
         }
-        return QStringLiteral("Who begins is chosen before a game.");
+        return QCoreApplication::translate("StatusPanelsAccessible",
+                                           "Who begins is chosen before a game.");
     }
 
     mutable std::array<QAccessible::Id, kPanelCount> panels_{};

@@ -4,6 +4,7 @@
 #include "ui/board/status_panels.h"
 
 #include <qdrawutil.h>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHelpEvent>
@@ -154,8 +155,11 @@ void StatusPanels::Click(int index) {
 }
 
 QString StatusPanels::ToolTip(int index) {
-    return (index == 1 ? QStringLiteral("Click or press %1 to begin yourself")
-                       : QStringLiteral("Click or press %1 to let the computer begin"))
+    //: %1 is the key H or C, which stays as it is in every language.
+    return (index == 1
+                ? QCoreApplication::translate("StatusPanels", "Click or press %1 to begin yourself")
+                : QCoreApplication::translate("StatusPanels",
+                                              "Click or press %1 to let the computer begin"))
         .arg(QLatin1Char(PanelKey(index)));
 }
 

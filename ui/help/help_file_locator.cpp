@@ -40,7 +40,8 @@ QString LocateHelpFile(const QString& fileName, const QStringList& dirs) {
 }
 
 QString HelpFileProblemText(const QString& fileName, const QStringList& dirs) {
-    QString text = QStringLiteral(
+    QString text = QCoreApplication::translate(
+                       "HelpFileLocator",
                        "The help file \"%1\" could not be opened: it is missing or cannot be "
                        "read.\n\nPlaces searched:")
                        .arg(fileName);

@@ -3,6 +3,7 @@
 
 #include "ui/help/help_problem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "ui/help/help_file_locator.h"
@@ -26,18 +27,21 @@ QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
         case HelpFailure::FileMissing:
             return HelpFileProblemText(fileName, problem.places);
         case HelpFailure::NotAHelpFile:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "HelpProblem",
                        "The help file \"%1\" could not be opened: it is damaged or is not a help "
                        "file.\n\nFile:")
                        .arg(fileName) +
                    PlaceLines(problem.places);
         case HelpFailure::NoSqliteDriver:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "HelpProblem",
                        "The help cannot be shown: the SQLite driver of Qt, through which help "
                        "files are read, is not installed.\n\nIt comes with the Debian package:") +
                    PlaceLines({QString::fromLatin1(kSqliteDriverPackage)});
         case HelpFailure::NoWorkingFolder:
-            return QStringLiteral(
+            return QCoreApplication::translate(
+                       "HelpProblem",
                        "The help cannot be shown: the help viewer found no folder in which it can "
                        "keep its working files.\n\nPlaces tried:") +
                    PlaceLines(problem.places);
@@ -46,7 +50,8 @@ QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
 }
 
 QString LinkProblemText(const QUrl& address) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "HelpProblem",
                "The link could not be opened: no program was found for its address.\n\n"
                "Address:\n    ") +
            address.toDisplayString();

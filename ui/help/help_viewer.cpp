@@ -3,6 +3,7 @@
 
 #include "ui/help/help_viewer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
@@ -84,11 +85,11 @@ HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelp
     contentsPage_.setHost(helpNamespace);
     contentsPage_.setPath(QString::fromLatin1(kContentsPagePath));
 
-    setWindowTitle(QStringLiteral("Kelmora Help"));
+    setWindowTitle(QCoreApplication::translate("HelpViewer", "Kelmora Help"));
     resize(760, 520);
 
-    back_ = new QPushButton(QStringLiteral("&Back"));
-    forward_ = new QPushButton(QStringLiteral("&Forward"));
+    back_ = new QPushButton(QCoreApplication::translate("HelpViewer", "&Back"));
+    forward_ = new QPushButton(QCoreApplication::translate("HelpViewer", "&Forward"));
     back_->setObjectName(QStringLiteral("Back"));
     forward_->setObjectName(QStringLiteral("Forward"));
     back_->setEnabled(false);
@@ -103,15 +104,16 @@ HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelp
     indexFilter_ = new QLineEdit;
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* filterLabel = new QLabel(QStringLiteral("&Type the first letters of the keyword:"));
+    auto* filterLabel = new QLabel(
+        QCoreApplication::translate("HelpViewer", "&Type the first letters of the keyword:"));
     filterLabel->setBuddy(indexFilter_);
     indexLayout->addWidget(filterLabel);
     indexLayout->addWidget(indexFilter_);
     indexLayout->addWidget(index);
 
     tabs_ = new QTabWidget;
-    tabs_->addTab(contents, QStringLiteral("&Contents"));
-    tabs_->addTab(indexPage, QStringLiteral("&Index"));
+    tabs_->addTab(contents, QCoreApplication::translate("HelpViewer", "&Contents"));
+    tabs_->addTab(indexPage, QCoreApplication::translate("HelpViewer", "&Index"));
 
     browser_ = new HelpPageBrowser(*engine_, std::move(reportProblem));
     auto* splitter = new QSplitter(Qt::Horizontal);

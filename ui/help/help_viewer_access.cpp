@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
 #include <QShortcut>
@@ -61,8 +62,8 @@ void TellFocusedLinks(HelpPageBrowser& page) {
 }
 
 template <typename W>
-void Name(QWidget& viewer, const char* name) {
-    if (auto* part = viewer.findChild<W*>()) part->setAccessibleName(QString::fromLatin1(name));
+void Name(QWidget& viewer, const QString& name) {
+    if (auto* part = viewer.findChild<W*>()) part->setAccessibleName(name);
 }
 
 }  // namespace
@@ -82,11 +83,11 @@ void MakeHelpViewerAccessible(QWidget& viewer) {
         if (auto* browser = qobject_cast<HelpPageBrowser*>(page)) TellFocusedLinks(*browser);
     }
 
-    Name<QTabWidget>(viewer, "Topics");
-    Name<QHelpContentWidget>(viewer, "Contents");
-    Name<QHelpIndexWidget>(viewer, "Index");
-    Name<QTextBrowser>(viewer, "Help page");
-    Name<QSplitter>(viewer, "Topics and page");
+    Name<QTabWidget>(viewer, QCoreApplication::translate("HelpViewerAccess", "Topics"));
+    Name<QHelpContentWidget>(viewer, QCoreApplication::translate("HelpViewerAccess", "Contents"));
+    Name<QHelpIndexWidget>(viewer, QCoreApplication::translate("HelpViewerAccess", "Index"));
+    Name<QTextBrowser>(viewer, QCoreApplication::translate("HelpViewerAccess", "Help page"));
+    Name<QSplitter>(viewer, QCoreApplication::translate("HelpViewerAccess", "Topics and page"));
 
     for (const QKeySequence& key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {

@@ -4,6 +4,7 @@
 #include "ui/help/viewer_help_sink.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "ui/help/help_viewer.h"
@@ -40,7 +41,8 @@ void ViewerHelpSink::Show(const HelpRequest& request) {
 }
 
 void ViewerHelpSink::ShowProblemBox(const QString& message) {
-    QMessageBox::warning(QApplication::activeWindow(), QStringLiteral("Kelmora"), message);
+    QMessageBox::warning(QApplication::activeWindow(),
+                         QCoreApplication::translate("ViewerHelpSink", "Kelmora"), message);
 }
 
 std::optional<HelpProblem> ViewerHelpSink::OpenViewer(const QString& fileName) {

@@ -4,6 +4,7 @@
 #include "ui/windows/frm_main.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -17,6 +18,7 @@
 #include "ui/drawing/design_colours.h"
 #include "ui/drawing/picture_surface.h"
 #include "ui/windows/design_font.h"
+#include "ui/windows/level_text.h"
 #include "ui/windows/main_menus.h"
 #include "ui/windows/menu_bar_key.h"
 
@@ -26,7 +28,19 @@ namespace {
 
 // "Kelmora  [Beginner]": the caption names the computer's level.
 QString Caption(Int16 level) {
-    return QStringLiteral("Kelmora  [%1]").arg(QLatin1String(LevelName(level)));
+    //: The caption; %1 is the computer's level.
+    return QCoreApplication::translate("FrmMain", "Kelmora  [%1]").arg(LevelText(level));
+}
+
+// "Human  4", "Computer  4": the status panels name each side with its winning number.
+QString HumanPanelText(int winNumber) {
+    //: A status panel: the side and, after two spaces, its winning number %1.
+    return QCoreApplication::translate("FrmMain", "Human  %1").arg(winNumber);
+}
+
+QString ComputerPanelText(int winNumber) {
+    //: A status panel: the side and, after two spaces, its winning number %1.
+    return QCoreApplication::translate("FrmMain", "Computer  %1").arg(winNumber);
 }
 
 }  // namespace
@@ -83,9 +97,9 @@ QWidget* FrmMain::NewClientArea(QMainWindow& window) {
 StatusPanels* FrmMain::NewStatusBar(const Pictures& pictures) {
     auto* bar = new StatusPanels(clientArea_);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->SetPanelText(1, QStringLiteral("Human  4"));
+    bar->SetPanelText(1, HumanPanelText(4));
     bar->SetPanelPicture(1, ScalablePicture(pictures.PanelHuman, PictureId::PanelHuman));
-    bar->SetPanelText(2, QStringLiteral("Computer  4"));
+    bar->SetPanelText(2, ComputerPanelText(4));
     bar->SetPanelPicture(2, ScalablePicture(pictures.PanelComputer, PictureId::PanelComputer));
     return bar;
 }
@@ -96,8 +110,8 @@ void FrmMain::EnableMenus() {
 
 void FrmMain::ShowSettingsInTexts() {
     setWindowTitle(Caption(settings_.Level));
-    statusBar1_->SetPanelText(1, QStringLiteral("Human  %1").arg(settings_.HumanWinNumber));
-    statusBar1_->SetPanelText(2, QStringLiteral("Computer  %1").arg(settings_.ComputerWinNumber));
+    statusBar1_->SetPanelText(1, HumanPanelText(settings_.HumanWinNumber));
+    statusBar1_->SetPanelText(2, ComputerPanelText(settings_.ComputerWinNumber));
 }
 
 void FrmMain::Load() {

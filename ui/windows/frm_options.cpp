@@ -4,6 +4,7 @@
 #include "ui/windows/frm_options.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "ui/help/help_commands.h"
 #include "ui/windows/design_font.h"
+#include "ui/windows/level_text.h"
 #include "ui/windows/list_focus.h"
 #include "ui/windows/text_fit.h"
 #include "ui/windows/window_placement.h"
@@ -40,8 +42,8 @@ QListWidget* MakeValueList(const char* name, QWidget* frame, int left, int top) 
     return list;
 }
 
-QLabel* MakeLabel(const char* name, const char* caption, QWidget* frame, QRect geometry) {
-    auto* label = new QLabel(QString::fromLatin1(caption), frame);
+QLabel* MakeLabel(const char* name, const QString& caption, QWidget* frame, QRect geometry) {
+    auto* label = new QLabel(caption, frame);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -49,18 +51,18 @@ QLabel* MakeLabel(const char* name, const char* caption, QWidget* frame, QRect g
     return label;
 }
 
-QGroupBox* MakeFrame(const char* name, const char* caption, QWidget* window, QRect geometry) {
-    auto* frame = new QGroupBox(QString::fromLatin1(caption), window);
+QGroupBox* MakeFrame(const char* name, const QString& caption, QWidget* window, QRect geometry) {
+    auto* frame = new QGroupBox(caption, window);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setGeometry(geometry);
     return frame;
 }
 
 // A list is known by its label, to the screen reader as to the eye.
-void LabelList(QLabel& label, QListWidget& list, const char* description) {
+void LabelList(QLabel& label, QListWidget& list, const QString& description) {
     label.setBuddy(&list);
     list.setAccessibleName(label.text());
-    list.setAccessibleDescription(QString::fromLatin1(description));
+    list.setAccessibleDescription(description);
     TellChosenItemOnFocus(list);
     MarkKeyboardFocus(list);
 }
@@ -80,51 +82,67 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
       settings_(settings),
       help_(help) {
     setObjectName(QStringLiteral("FrmOptions"));
-    setWindowTitle(QStringLiteral("Kelmora     Options"));
+    setWindowTitle(QCoreApplication::translate("FrmOptions", "Kelmora     Options"));
     setFixedSize(284, 298);
     setFont(DesignFont(kDesignPointSize, true));
     setWindowModality(Qt::WindowModal);
 
-    QGroupBox* fraPlayfield = MakeFrame("FraPlayfield", "Playfield", this, {8, 8, 121, 161});
-    QLabel* lblRows = MakeLabel("LblRows", "Rows", fraPlayfield, {16, 24, 34, 17});
+    QGroupBox* fraPlayfield =
+        MakeFrame("FraPlayfield", QCoreApplication::translate("FrmOptions", "Playfield"), this,
+                  {8, 8, 121, 161});
+    QLabel* lblRows = MakeLabel("LblRows", QCoreApplication::translate("FrmOptions", "Rows"),
+                                fraPlayfield, {16, 24, 34, 17});
     lstRows_ = MakeValueList("LstRows", fraPlayfield, 24, 40);
-    QLabel* lblColumns = MakeLabel("LblColumns", "Columns", fraPlayfield, {64, 24, 49, 17});
+    QLabel* lblColumns =
+        MakeLabel("LblColumns", QCoreApplication::translate("FrmOptions", "Columns"), fraPlayfield,
+                  {64, 24, 49, 17});
     lstColumns_ = MakeValueList("LstColumns", fraPlayfield, 64, 40);
 
-    QGroupBox* fraSW = MakeFrame("FraSW", "Winning Number", this, {144, 8, 129, 161});
-    QLabel* lblSSW = MakeLabel("LblSSW", "Human", fraSW, {12, 24, 40, 13});
+    QGroupBox* fraSW =
+        MakeFrame("FraSW", QCoreApplication::translate("FrmOptions", "Winning Number"), this,
+                  {144, 8, 129, 161});
+    QLabel* lblSSW = MakeLabel("LblSSW", QCoreApplication::translate("FrmOptions", "Human"), fraSW,
+                               {12, 24, 40, 13});
     lstHuman_ = MakeValueList("LstHuman", fraSW, 24, 40);
-    QLabel* lblCSW = MakeLabel("LblCSW", "Computer", fraSW, {64, 24, 56, 17});
+    QLabel* lblCSW = MakeLabel("LblCSW", QCoreApplication::translate("FrmOptions", "Computer"),
+                               fraSW, {64, 24, 56, 17});
     lstComputer_ = MakeValueList("LstComputer", fraSW, 64, 40);
 
-    LabelList(*lblRows, *lstRows_, "The number of rows of the board");
-    LabelList(*lblColumns, *lstColumns_, "The number of columns of the board");
-    LabelList(*lblSSW, *lstHuman_, "The pieces in a line with which you win");
-    LabelList(*lblCSW, *lstComputer_, "The pieces in a line with which the computer wins");
+    LabelList(*lblRows, *lstRows_,
+              QCoreApplication::translate("FrmOptions", "The number of rows of the board"));
+    LabelList(*lblColumns, *lstColumns_,
+              QCoreApplication::translate("FrmOptions", "The number of columns of the board"));
+    LabelList(*lblSSW, *lstHuman_,
+              QCoreApplication::translate("FrmOptions", "The pieces in a line with which you win"));
+    LabelList(*lblCSW, *lstComputer_,
+              QCoreApplication::translate("FrmOptions",
+                                          "The pieces in a line with which the computer wins"));
 
-    QGroupBox* fraLevel = MakeFrame("FraLevel", "Level", this, {8, 184, 121, 97});
+    QGroupBox* fraLevel = MakeFrame("FraLevel", QCoreApplication::translate("FrmOptions", "Level"),
+                                    this, {8, 184, 121, 97});
     levelGroup_ = new QButtonGroup(this);
     // OptLevel(0) to OptLevel(2), captioned with the levels' names.
     const QRect levelGeometry[] = {{20, 27, 93, 17}, {20, 47, 97, 17}, {20, 67, 93, 17}};
     for (Int16 i = kBeginner; i <= kExpert; ++i) {
-        auto* button = new QRadioButton(QString::fromLatin1(LevelName(i)), fraLevel);
+        auto* button = new QRadioButton(LevelText(i), fraLevel);
         button->setObjectName(QStringLiteral("OptLevel(%1)").arg(i));
         button->setGeometry(levelGeometry[i]);
         CondenseToFit(*button);
-        button->setAccessibleDescription(QStringLiteral("The level at which the computer plays"));
+        button->setAccessibleDescription(
+            QCoreApplication::translate("FrmOptions", "The level at which the computer plays"));
         levelGroup_->addButton(button, i);
         optLevel_[i] = button;
     }
     optLevel_[kBeginner]->setChecked(true);
     connect(levelGroup_, &QButtonGroup::idClicked, this, &FrmOptions::OptLevelClick);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(QCoreApplication::translate("FrmOptions", "OK"), this);
     cmdOK_->setObjectName(QStringLiteral("CmdOK"));
     cmdOK_->setGeometry(168, 200, 89, 25);
     cmdOK_->setDefault(true);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmOptions::CmdOKClick);
 
-    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_ = new QPushButton(QCoreApplication::translate("FrmOptions", "Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("CmdCancel"));
     cmdCancel_->setGeometry(168, 248, 89, 25);
     connect(cmdCancel_, &QPushButton::clicked, this, &FrmOptions::reject);

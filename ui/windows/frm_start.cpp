@@ -3,6 +3,7 @@
 
 #include "ui/windows/frm_start.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPalette>
@@ -40,7 +41,8 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
 
-    lblTitle_ = new QLabel(QStringLiteral("Trevalk   Kelmora   Version 2.0"), clientArea_);
+    lblTitle_ = new QLabel(
+        QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version 2.0"), clientArea_);
     lblTitle_->setObjectName(QStringLiteral("LblTitle"));
     lblTitle_->setGeometry(17, 8, 305, 20);
     lblTitle_->setFont(DesignFont(12, true, true));
@@ -61,7 +63,7 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     picIcon_->setPalette(iconPalette);
     ShowIcon();
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), clientArea_);
+    cmdOK_ = new QPushButton(QCoreApplication::translate("FrmStart", "OK"), clientArea_);
     cmdOK_->setObjectName(QStringLiteral("CmdOK"));
     cmdOK_->setGeometry(256, 112, 49, 25);
     cmdOK_->setDefault(true);
@@ -71,9 +73,10 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     if (managed) RequestBorderOnlyFrame(*this);
 
     // The box has no caption; a screen reader names it by these.
-    setAccessibleName(QStringLiteral("Kelmora"));
-    setAccessibleDescription(QStringLiteral("Trevalk Kelmora, version 2.0"));
-    picIcon_->setAccessibleName(QStringLiteral("Kelmora icon"));
+    setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora"));
+    setAccessibleDescription(
+        QCoreApplication::translate("FrmStart", "Trevalk Kelmora, version 2.0"));
+    picIcon_->setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora icon"));
 }
 
 void FrmStart::ShowOkButton() {

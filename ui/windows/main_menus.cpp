@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,12 +59,14 @@ MainMenus::MainMenus(QMainWindow& window, Settings& settings)
 }
 
 void MainMenus::BuildGameMenu(QMainWindow& window) {
-    mnuGame_ = NamedMenu(window.menuBar(), QStringLiteral("&Game"), "MnuGame");
-    mnuNew_ = NamedAction(mnuGame_, QStringLiteral("&New"), "MnuNew");
+    mnuGame_ =
+        NamedMenu(window.menuBar(), QCoreApplication::translate("MainMenus", "&Game"), "MnuGame");
+    mnuNew_ = NamedAction(mnuGame_, QCoreApplication::translate("MainMenus", "&New"), "MnuNew");
     NamedSeparator(mnuGame_, "MnuSep1");
-    mnuOptions_ = NamedAction(mnuGame_, QStringLiteral("&Options..."), "MnuOptions");
+    mnuOptions_ = NamedAction(mnuGame_, QCoreApplication::translate("MainMenus", "&Options..."),
+                              "MnuOptions");
     NamedSeparator(mnuGame_, "MnuSep2");
-    mnuExit_ = NamedAction(mnuGame_, QStringLiteral("E&xit"), "MnuExit");
+    mnuExit_ = NamedAction(mnuGame_, QCoreApplication::translate("MainMenus", "E&xit"), "MnuExit");
     connect(mnuNew_, &QAction::triggered, this, &MainMenus::newGameChosen);
     connect(mnuOptions_, &QAction::triggered, this, &MainMenus::optionsChosen);
     connect(mnuExit_, &QAction::triggered, this, &MainMenus::exitChosen);
@@ -71,9 +74,12 @@ void MainMenus::BuildGameMenu(QMainWindow& window) {
 
 void MainMenus::BuildSpeedMenu(QMainWindow& window) {
     mnuAniSpeedMain_ =
-        NamedMenu(window.menuBar(), QStringLiteral("&Animation Speed"), "MnuAniSpeedMain");
-    const QString speedCaptions[] = {QStringLiteral("&Low"), QStringLiteral("&Medium"),
-                                     QStringLiteral("&High"), QStringLiteral("&Extreme")};
+        NamedMenu(window.menuBar(), QCoreApplication::translate("MainMenus", "&Animation Speed"),
+                  "MnuAniSpeedMain");
+    const QString speedCaptions[] = {QCoreApplication::translate("MainMenus", "&Low"),
+                                     QCoreApplication::translate("MainMenus", "&Medium"),
+                                     QCoreApplication::translate("MainMenus", "&High"),
+                                     QCoreApplication::translate("MainMenus", "&Extreme")};
     for (int i = 1; i <= 4; ++i) {
         QAction* item = mnuAniSpeedMain_->addAction(speedCaptions[i - 1]);
         item->setObjectName(QStringLiteral("MnuAniSpeed%1").arg(i));
@@ -84,15 +90,20 @@ void MainMenus::BuildSpeedMenu(QMainWindow& window) {
 }
 
 void MainMenus::BuildHelpMenu(QMainWindow& window) {
-    mnuHelp_ = NamedMenu(window.menuBar(), QStringLiteral("&Help"), "MnuHelp");
-    QAction* helpOnHelp =
-        NamedAction(mnuHelp_, QStringLiteral("&How to use Help"), "MnuHelpOnHelp");
-    QAction* contents = NamedAction(mnuHelp_, QStringLiteral("&Contents"), "MnuHelpContents");
+    mnuHelp_ =
+        NamedMenu(window.menuBar(), QCoreApplication::translate("MainMenus", "&Help"), "MnuHelp");
+    QAction* helpOnHelp = NamedAction(
+        mnuHelp_, QCoreApplication::translate("MainMenus", "&How to use Help"), "MnuHelpOnHelp");
+    QAction* contents = NamedAction(mnuHelp_, QCoreApplication::translate("MainMenus", "&Contents"),
+                                    "MnuHelpContents");
     contents->setShortcut(Qt::Key_F1);
-    QAction* index = NamedAction(mnuHelp_, QStringLiteral("&Index"), "MnuHelpIndex");
-    QAction* howToPlay = NamedAction(mnuHelp_, QStringLiteral("How to &play"), "MnuHowToPlay");
+    QAction* index =
+        NamedAction(mnuHelp_, QCoreApplication::translate("MainMenus", "&Index"), "MnuHelpIndex");
+    QAction* howToPlay = NamedAction(
+        mnuHelp_, QCoreApplication::translate("MainMenus", "How to &play"), "MnuHowToPlay");
     NamedSeparator(mnuHelp_, "MnuSep3");
-    QAction* about = NamedAction(mnuHelp_, QStringLiteral("&About..."), "MnuAbout");
+    QAction* about =
+        NamedAction(mnuHelp_, QCoreApplication::translate("MainMenus", "&About..."), "MnuAbout");
     connect(helpOnHelp, &QAction::triggered, this, [this] { OnHelp(HelpTopic::HowToUseHelp); });
     connect(contents, &QAction::triggered, this, [this] { OnHelp(HelpTopic::Contents); });
     connect(index, &QAction::triggered, this, [this] { OnHelp(HelpTopic::Index); });
