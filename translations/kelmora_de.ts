@@ -5,198 +5,198 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltenwahl</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
 </context>
 <context>
     <name>BoardDescription</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>du</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Your piece falls into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Spielstein fällt in Spalte %1.</translation>
     </message>
     <message>
         <source>The computer drops its piece into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer wirft seinen Spielstein in Spalte %1 ein.</translation>
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1 Zeile %2</translation>
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast mit %1 Reihen gewonnen: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat mit %1 Reihen gewonnen: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast gewonnen: Deine Reihe umfasst %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat gewonnen: Seine Reihe umfasst %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist dran: Dein Spielstein steht über Spalte %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wähle, wer beginnt: H für dich, C für den Computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld ist voll: Niemand hat gewonnen.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer ist dran.</translation>
     </message>
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Letzter Zug: %1 in Spalte %2, Zeile %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Spalten, %2 Zeilen.</translation>
     </message>
     <message>
         <source> All empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle Spalten leer.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Spalte %1%2: %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation> von unten</translation>
     </message>
     <message>
         <source> Other columns empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Übrige Spalten leer.</translation>
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dein Spielstein steht über Spalte %1. Mit Pfeil nach links und nach rechts ziehst du ihn zur nächsten Spalte mit Platz, mit Pos1 und Ende zur ersten und letzten; mit Pfeil nach unten, Eingabe oder Leertaste wirfst du ihn ein.</translation>
     </message>
 </context>
 <context>
     <name>BoardNews</name>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <source>You begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du beginnst.</translation>
     </message>
     <message>
         <source>The computer begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer beginnt.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>You win</source>
-        <translation type="unfinished"></translation>
+        <translation>Du gewinnst</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer gewinnt</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit %2 Reihen: %3.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spielstein</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spielsteine</translation>
     </message>
     <message>
         <source>Column %1, %2, room for %3.</source>
         <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, %2, Platz für %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wähle, wer beginnt: H für dich, C für den Computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spielfeld ist voll: Niemand gewinnt.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du bist dran.</translation>
     </message>
 </context>
 <context>
     <name>BoardTable</name>
     <message>
         <source>blue, yours</source>
-        <translation type="unfinished"></translation>
+        <translation>blau, deiner</translation>
     </message>
     <message>
         <source>red, computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>rot, vom Computer</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1, Zeile %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>
@@ -204,110 +204,110 @@
     <message>
         <source>Kelmora  [%1]</source>
         <extracomment>The caption; %1 is the computer&apos;s level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora  [%1]</translation>
     </message>
     <message>
         <source>Human  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensch  %1</translation>
     </message>
     <message>
         <source>Computer  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer  %1</translation>
     </message>
 </context>
 <context>
     <name>FrmOptions</name>
     <message>
         <source>Kelmora     Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora     Optionen</translation>
     </message>
     <message>
         <source>Playfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Winning Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnzahl</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Zeilen des Spielfelds</translation>
     </message>
     <message>
         <source>The number of columns of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der Spalten des Spielfelds</translation>
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Spielsteine in einer Reihe du zum Gewinnen brauchst</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Spielsteine in einer Reihe der Computer zum Gewinnen braucht</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>The level at which the computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Computer spielt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>FrmStart</name>
     <message>
         <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk   Kelmora   Version 2.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
     <message>
         <source>Trevalk Kelmora, version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk Kelmora, Version 2.0</translation>
     </message>
     <message>
         <source>Kelmora icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora-Symbol</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei „%1“ konnte nicht geöffnet werden: Sie fehlt oder kann nicht gelesen werden.
+
+Durchsuchte Ordner:</translation>
     </message>
 </context>
 <context>
@@ -325,154 +327,163 @@ Places searched:</source>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfedatei „%1“ konnte nicht geöffnet werden: Sie ist beschädigt oder keine Hilfedatei.
+
+Datei:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe kann nicht angezeigt werden: Der SQLite-Treiber von Qt, über den Hilfedateien gelesen werden, ist nicht installiert.
+
+Er ist im Debian-Paket enthalten:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe kann nicht angezeigt werden: Die Hilfeanzeige hat keinen Ordner gefunden, in dem sie ihre Arbeitsdateien ablegen kann.
+
+Geprüfte Ordner:</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Link konnte nicht geöffnet werden: Für seine Adresse wurde kein Programm gefunden.
+
+Adresse:
+    </translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gib die ersten Buchstaben des Stichworts ein:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde&amp;x</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerAccess</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <source>Topics and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Themen und Seite</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfänger</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortgeschritten</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spiel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langsam</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnell</translation>
     </message>
     <message>
         <source>&amp;Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extrem</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe verwenden</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde&amp;x</translation>
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
 </context>
 <context>
@@ -480,58 +491,58 @@ Address:
     <message>
         <source>Click or press %1 to begin yourself</source>
         <extracomment>%1 is the key H or C, which stays as it is in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klicke oder drücke %1, um selbst zu beginnen</translation>
     </message>
     <message>
         <source>Click or press %1 to let the computer begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke oder drücke %1, um den Computer beginnen zu lassen</translation>
     </message>
 </context>
 <context>
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensch beginnt</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer beginnt</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: hat dieses Spiel begonnen.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann vor dem nächsten Spiel gewählt werden.</translation>
     </message>
     <message>
         <source>Who begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer beginnt</translation>
     </message>
     <message>
         <source>Before a game, press %1 to begin yourself or %2 to let the computer begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke vor einem Spiel %1, um selbst zu beginnen, oder %2, um den Computer beginnen zu lassen.</translation>
     </message>
     <message>
         <source>You began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast dieses Spiel begonnen. Nach Spiel, Neu wählst du erneut.</translation>
     </message>
     <message>
         <source>The computer began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Computer hat dieses Spiel begonnen. Nach Spiel, Neu wählst du erneut.</translation>
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer beginnt, wird vor einem Spiel gewählt.</translation>
     </message>
 </context>
 <context>
     <name>ViewerHelpSink</name>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>

@@ -5,198 +5,198 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolomkiezer</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld</translation>
     </message>
 </context>
 <context>
     <name>BoardDescription</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>jij</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <source>Your piece falls into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je schijf valt in kolom %1.</translation>
     </message>
     <message>
         <source>The computer drops its piece into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer laat zijn schijf in kolom %1 vallen.</translation>
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom %1 rij %2</translation>
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt gewonnen met %1 lijnen: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer heeft gewonnen met %1 lijnen: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt gewonnen: je lijn loopt over %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer heeft gewonnen: zijn lijn loopt over %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent aan de beurt: je schijf hangt boven kolom %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies wie begint: H voor jou, C voor de computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het speelveld is vol: niemand heeft gewonnen.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer is aan de beurt.</translation>
     </message>
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Laatste zet: %1 in kolom %2, rij %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 kolommen, %2 rijen.</translation>
     </message>
     <message>
         <source> All empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Alle kolommen leeg.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Kolom %1%2: %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation> van onderaf</translation>
     </message>
     <message>
         <source> Other columns empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Overige kolommen leeg.</translation>
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je schijf hangt boven kolom %1. Met pijl-links en pijl-rechts schuif je hem naar de volgende kolom met ruimte, met Home en End naar de eerste en laatste; met pijl-omlaag, Enter of spatie laat je hem vallen.</translation>
     </message>
 </context>
 <context>
     <name>BoardNews</name>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom %1, rij %2</translation>
     </message>
     <message>
         <source>You begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij begint.</translation>
     </message>
     <message>
         <source>The computer begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer begint.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>You win</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij wint</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer wint</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 met %2 lijnen: %3.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 schijf</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schijven</translation>
     </message>
     <message>
         <source>Column %1, %2, room for %3.</source>
         <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1, %2, ruimte voor %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>van %1 tot %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies wie begint: H voor jou, C voor de computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het speelveld is vol: niemand wint.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent aan de beurt.</translation>
     </message>
 </context>
 <context>
     <name>BoardTable</name>
     <message>
         <source>blue, yours</source>
-        <translation type="unfinished"></translation>
+        <translation>blauw, van jou</translation>
     </message>
     <message>
         <source>red, computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>rood, van de computer</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom %1, rij %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1</translation>
     </message>
 </context>
 <context>
@@ -204,110 +204,110 @@
     <message>
         <source>Kelmora  [%1]</source>
         <extracomment>The caption; %1 is the computer&apos;s level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora  [%1]</translation>
     </message>
     <message>
         <source>Human  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mens  %1</translation>
     </message>
     <message>
         <source>Computer  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer  %1</translation>
     </message>
 </context>
 <context>
     <name>FrmOptions</name>
     <message>
         <source>Kelmora     Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora     Opties</translation>
     </message>
     <message>
         <source>Playfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelveld</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Winning Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnend aantal</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Mens</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal rijen van het speelveld</translation>
     </message>
     <message>
         <source>The number of columns of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal kolommen van het speelveld</translation>
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel schijven je op één lijn nodig hebt om te winnen</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel schijven de computer op één lijn nodig heeft om te winnen</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>The level at which the computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe sterk de computer speelt</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>FrmStart</name>
     <message>
         <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk   Kelmora   Versie 2.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
     <message>
         <source>Trevalk Kelmora, version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk Kelmora, versie 2.0</translation>
     </message>
     <message>
         <source>Kelmora icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora-pictogram</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe speel je</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand &quot;%1&quot; kan niet worden geopend: het ontbreekt of kan niet worden gelezen.
+
+Doorzochte mappen:</translation>
     </message>
 </context>
 <context>
@@ -325,154 +327,163 @@ Places searched:</source>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Het helpbestand &quot;%1&quot; kan niet worden geopend: het is beschadigd of geen helpbestand.
+
+Bestand:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation type="unfinished"></translation>
+        <translation>De help kan niet worden weergegeven: het SQLite-stuurprogramma van Qt, waarmee helpbestanden worden gelezen, is niet geïnstalleerd.
+
+Het zit in het Debian-pakket:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation type="unfinished"></translation>
+        <translation>De help kan niet worden weergegeven: de helpviewer heeft geen map gevonden waarin hij zijn werkbestanden kan bewaren.
+
+Geprobeerde mappen:</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation type="unfinished"></translation>
+        <translation>De koppeling kan niet worden geopend: er is geen programma gevonden voor het adres.
+
+Adres:
+    </translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora Help</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruit</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de eerste &amp;letters van het trefwoord:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde&amp;x</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerAccess</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Helppagina</translation>
     </message>
     <message>
         <source>Topics and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerpen en pagina</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginner</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevorderd</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opties...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;nelheid</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laag</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gemiddeld</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoog</translation>
     </message>
     <message>
         <source>&amp;Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extreem</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help &amp;gebruiken</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhoud</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Inde&amp;x</translation>
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe &amp;speel je</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Over...</translation>
     </message>
 </context>
 <context>
@@ -480,58 +491,58 @@ Address:
     <message>
         <source>Click or press %1 to begin yourself</source>
         <extracomment>%1 is the key H or C, which stays as it is in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Klik of druk op %1 om zelf te beginnen</translation>
     </message>
     <message>
         <source>Click or press %1 to let the computer begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik of druk op %1 om de computer te laten beginnen</translation>
     </message>
 </context>
 <context>
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mens begint</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer begint</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: is dit spel begonnen.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kan vóór het volgende spel worden gekozen.</translation>
     </message>
     <message>
         <source>Who begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie begint</translation>
     </message>
     <message>
         <source>Before a game, press %1 to begin yourself or %2 to let the computer begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk vóór een spel op %1 om zelf te beginnen of op %2 om de computer te laten beginnen.</translation>
     </message>
     <message>
         <source>You began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jij bent dit spel begonnen. Na Spel, Nieuw kies je opnieuw.</translation>
     </message>
     <message>
         <source>The computer began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De computer is dit spel begonnen. Na Spel, Nieuw kies je opnieuw.</translation>
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie begint wordt vóór een spel gekozen.</translation>
     </message>
 </context>
 <context>
     <name>ViewerHelpSink</name>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>
