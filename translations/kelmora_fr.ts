@@ -5,198 +5,198 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la colonne</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
 </context>
 <context>
     <name>BoardDescription</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>vous</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>ordinateur</translation>
     </message>
     <message>
         <source>Your piece falls into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre pion tombe dans la colonne %1.</translation>
     </message>
     <message>
         <source>The computer drops its piece into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur fait tomber son pion dans la colonne %1.</translation>
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1 ligne %2</translation>
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné avec %1 alignements : %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a gagné avec %1 alignements : %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez gagné : votre alignement occupe %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a gagné : son alignement occupe %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer : votre pion est au-dessus de la colonne %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez qui commence : H pour vous, C pour l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau est plein : personne n&apos;a gagné.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Dernier coup : %1, colonne %2, ligne %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 colonnes, %2 lignes.</translation>
     </message>
     <message>
         <source> All empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Toutes vides.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Colonne %1%2 : %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation> en partant du bas</translation>
     </message>
     <message>
         <source> Other columns empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Les autres colonnes sont vides.</translation>
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre pion est au-dessus de la colonne %1. Gauche et Droite le déplacent vers la colonne suivante non pleine, Début et Fin vers la première et la dernière ; Bas, Entrée ou Espace le fait tomber.</translation>
     </message>
 </context>
 <context>
     <name>BoardNews</name>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1, ligne %2</translation>
     </message>
     <message>
         <source>You begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous commencez.</translation>
     </message>
     <message>
         <source>The computer begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur commence.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>You win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous gagnez</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur gagne</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 avec %2 alignements : %3.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pion</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pions</translation>
     </message>
     <message>
         <source>Column %1, %2, room for %3.</source>
         <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1, %2, place pour %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de la %1 à la %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez qui commence : H pour vous, C pour l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plateau est plein : personne ne gagne.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer.</translation>
     </message>
 </context>
 <context>
     <name>BoardTable</name>
     <message>
         <source>blue, yours</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu, le vôtre</translation>
     </message>
     <message>
         <source>red, computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>rouge, celui de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1, ligne %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
 </context>
 <context>
@@ -204,110 +204,110 @@
     <message>
         <source>Kelmora  [%1]</source>
         <extracomment>The caption; %1 is the computer&apos;s level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora  [%1]</translation>
     </message>
     <message>
         <source>Human  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Humain  %1</translation>
     </message>
     <message>
         <source>Computer  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur  %1</translation>
     </message>
 </context>
 <context>
     <name>FrmOptions</name>
     <message>
         <source>Kelmora     Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora     Options</translation>
     </message>
     <message>
         <source>Playfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Winning Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre gagnant</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humain</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de lignes du plateau</translation>
     </message>
     <message>
         <source>The number of columns of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de colonnes du plateau</translation>
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pions que vous devez aligner pour gagner</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pions que l&apos;ordinateur doit aligner pour gagner</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>The level at which the computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de jeu de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>FrmStart</name>
     <message>
         <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk   Kelmora   Version 2.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
     <message>
         <source>Trevalk Kelmora, version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk Kelmora, version 2.0</translation>
     </message>
     <message>
         <source>Kelmora icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de Kelmora</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être ouvert : il est absent ou illisible.
+
+Emplacements examinés :</translation>
     </message>
 </context>
 <context>
@@ -325,154 +327,163 @@ Places searched:</source>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être ouvert : il est endommagé ou ce n&apos;est pas un fichier d&apos;aide.
+
+Fichier :</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide ne peut pas être affichée : le pilote SQLite de Qt, qui sert à lire les fichiers d&apos;aide, n&apos;est pas installé.
+
+Il est fourni par le paquet Debian :</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide ne peut pas être affichée : la visionneuse d&apos;aide n&apos;a trouvé aucun dossier où conserver ses fichiers de travail.
+
+Emplacements essayés :</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n&apos;a pas pu être ouvert : aucun programme n&apos;a été trouvé pour son adresse.
+
+Adresse :
+    </translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Kelmora</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tapez les premières lettres du mot-clé :</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ommaire</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerAccess</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>Topics and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Rubriques et page</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lente</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyenne</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rapide</translation>
     </message>
     <message>
         <source>&amp;Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extrême</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Index</translation>
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment &amp;jouer</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
 </context>
 <context>
@@ -480,58 +491,58 @@ Address:
     <message>
         <source>Click or press %1 to begin yourself</source>
         <extracomment>%1 is the key H or C, which stays as it is in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur %1 pour commencer vous-même</translation>
     </message>
     <message>
         <source>Click or press %1 to let the computer begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ou appuyez sur %1 pour laisser l&apos;ordinateur commencer</translation>
     </message>
 </context>
 <context>
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur humain commence</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur commence</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : a commencé cette partie.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : peut être choisi avant la prochaine partie.</translation>
     </message>
     <message>
         <source>Who begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui commence</translation>
     </message>
     <message>
         <source>Before a game, press %1 to begin yourself or %2 to let the computer begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant une partie, appuyez sur %1 pour commencer vous-même ou sur %2 pour laisser l&apos;ordinateur commencer.</translation>
     </message>
     <message>
         <source>You began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez commencé cette partie. Après Partie, Nouvelle, vous choisissez à nouveau.</translation>
     </message>
     <message>
         <source>The computer began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur a commencé cette partie. Après Partie, Nouvelle, vous choisissez à nouveau.</translation>
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui commence se choisit avant une partie.</translation>
     </message>
 </context>
 <context>
     <name>ViewerHelpSink</name>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>

@@ -5,198 +5,198 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelta della colonna</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
 </context>
 <context>
     <name>BoardDescription</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>tu</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computer</translation>
     </message>
     <message>
         <source>Your piece falls into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua pedina cade nella colonna %1.</translation>
     </message>
     <message>
         <source>The computer drops its piece into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer lascia cadere la sua pedina nella colonna %1.</translation>
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1 riga %2</translation>
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai vinto con %1 linee: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer ha vinto con %1 linee: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai vinto: la tua linea occupa %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer ha vinto: la sua linea occupa %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a te: la tua pedina è sopra la colonna %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli chi inizia: H per te, C per il computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>La griglia è piena: nessuno ha vinto.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca al computer.</translation>
     </message>
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Ultima mossa: %1, colonna %2, riga %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 colonne, %2 righe.</translation>
     </message>
     <message>
         <source> All empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Tutte vuote.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Colonna %1%2: %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation> dal basso</translation>
     </message>
     <message>
         <source> Other columns empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le altre colonne sono vuote.</translation>
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua pedina è sopra la colonna %1. Sinistra e Destra la spostano alla colonna successiva non piena, Inizio e Fine alla prima e all&apos;ultima; Giù, Invio o Spazio la fanno cadere.</translation>
     </message>
 </context>
 <context>
     <name>BoardNews</name>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1, riga %2</translation>
     </message>
     <message>
         <source>You begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizi tu.</translation>
     </message>
     <message>
         <source>The computer begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia il computer.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>You win</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai vinto</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer ha vinto</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2 linee: %3.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pedina</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pedine</translation>
     </message>
     <message>
         <source>Column %1, %2, room for %3.</source>
         <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1, %2, spazio per %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dalla %1 alla %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova partita.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli chi inizia: H per te, C per il computer.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>La griglia è piena: nessuno vince.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocca a te.</translation>
     </message>
 </context>
 <context>
     <name>BoardTable</name>
     <message>
         <source>blue, yours</source>
-        <translation type="unfinished"></translation>
+        <translation>blu, la tua</translation>
     </message>
     <message>
         <source>red, computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>rossa, del computer</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>colonna %1, riga %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1</translation>
     </message>
 </context>
 <context>
@@ -204,110 +204,110 @@
     <message>
         <source>Kelmora  [%1]</source>
         <extracomment>The caption; %1 is the computer&apos;s level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora  [%1]</translation>
     </message>
     <message>
         <source>Human  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umano  %1</translation>
     </message>
     <message>
         <source>Computer  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer  %1</translation>
     </message>
 </context>
 <context>
     <name>FrmOptions</name>
     <message>
         <source>Kelmora     Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora     Opzioni</translation>
     </message>
     <message>
         <source>Playfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Winning Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero vincente</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Umano</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di righe della griglia</translation>
     </message>
     <message>
         <source>The number of columns of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di colonne della griglia</translation>
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pedine che devi allineare per vincere</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pedine che il computer deve allineare per vincere</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello</translation>
     </message>
     <message>
         <source>The level at which the computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello a cui gioca il computer</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>FrmStart</name>
     <message>
         <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk   Kelmora   Versione 2.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
     <message>
         <source>Trevalk Kelmora, version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk Kelmora, versione 2.0</translation>
     </message>
     <message>
         <source>Kelmora icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona di Kelmora</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come giocare</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di aiuto &quot;%1&quot;: manca o non è leggibile.
+
+Posizioni esaminate:</translation>
     </message>
 </context>
 <context>
@@ -325,154 +327,163 @@ Places searched:</source>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file di aiuto &quot;%1&quot;: è danneggiato o non è un file di aiuto.
+
+File:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare l&apos;aiuto: il driver SQLite di Qt, con cui si leggono i file di aiuto, non è installato.
+
+È incluso nel pacchetto Debian:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare l&apos;aiuto: il visualizzatore dell&apos;aiuto non ha trovato alcuna cartella in cui tenere i propri file di lavoro.
+
+Posizioni provate:</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il collegamento: non è stato trovato alcun programma per il suo indirizzo.
+
+Indirizzo:
+    </translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto di Kelmora</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avanti</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Digita le prime lettere della parola chiave:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ndice</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerAccess</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina dell&apos;aiuto</translation>
     </message>
     <message>
         <source>Topics and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomenti e pagina</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Principiante</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermedio</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperto</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocità</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bassa</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alta</translation>
     </message>
     <message>
         <source>&amp;Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estrema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Come usare l&apos;aiuto</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommario</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indice</translation>
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation type="unfinished"></translation>
+        <translation>Come &amp;giocare</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Info&amp;rmazioni...</translation>
     </message>
 </context>
 <context>
@@ -480,58 +491,58 @@ Address:
     <message>
         <source>Click or press %1 to begin yourself</source>
         <extracomment>%1 is the key H or C, which stays as it is in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o premi %1 per iniziare tu</translation>
     </message>
     <message>
         <source>Click or press %1 to let the computer begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fai clic o premi %1 per far iniziare il computer</translation>
     </message>
 </context>
 <context>
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia il giocatore umano</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia il computer</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ha iniziato questa partita.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: si può scegliere prima della prossima partita.</translation>
     </message>
     <message>
         <source>Who begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi inizia</translation>
     </message>
     <message>
         <source>Before a game, press %1 to begin yourself or %2 to let the computer begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di una partita, premi %1 per iniziare tu o %2 per far iniziare il computer.</translation>
     </message>
     <message>
         <source>You began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai iniziato tu questa partita. Dopo Partita, Nuova, scegli di nuovo.</translation>
     </message>
     <message>
         <source>The computer began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il computer ha iniziato questa partita. Dopo Partita, Nuova, scegli di nuovo.</translation>
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi inizia si sceglie prima di una partita.</translation>
     </message>
 </context>
 <context>
     <name>ViewerHelpSink</name>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>
