@@ -5,198 +5,198 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation type="unfinished"></translation>
+        <translation>Seletor de coluna</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
 </context>
 <context>
     <name>BoardDescription</name>
     <message>
         <source>you</source>
-        <translation type="unfinished"></translation>
+        <translation>você</translation>
     </message>
     <message>
         <source>computer</source>
-        <translation type="unfinished"></translation>
+        <translation>computador</translation>
     </message>
     <message>
         <source>Your piece falls into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua peça cai na coluna %1.</translation>
     </message>
     <message>
         <source>The computer drops its piece into column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador solta a peça na coluna %1.</translation>
     </message>
     <message>
         <source>column %1 row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1 linha %2</translation>
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você venceu com %1 sequências: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador venceu com %1 sequências: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você venceu: sua sequência ocupa %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador venceu: a sequência vencedora ocupa %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vez: sua peça está sobre a coluna %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quem começa: H para você, C para o computador.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vez do computador.</translation>
     </message>
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Última jogada: %1, coluna %2, linha %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 colunas, %2 linhas.</translation>
     </message>
     <message>
         <source> All empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> Todas vazias.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Coluna %1%2: %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
-        <translation type="unfinished"></translation>
+        <translation> de baixo para cima</translation>
     </message>
     <message>
         <source> Other columns empty.</source>
-        <translation type="unfinished"></translation>
+        <translation> As outras colunas estão vazias.</translation>
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua peça está sobre a coluna %1. Esquerda e Direita a levam para a próxima coluna com espaço; Home e End, para a primeira e a última; Baixo, Enter ou Espaço a soltam.</translation>
     </message>
 </context>
 <context>
     <name>BoardNews</name>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1, linha %2</translation>
     </message>
     <message>
         <source>You begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você começa.</translation>
     </message>
     <message>
         <source>The computer begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador começa.</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Você</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>You win</source>
-        <translation type="unfinished"></translation>
+        <translation>Você venceu</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador venceu</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 com %2 sequências: %3.</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>1 piece</source>
-        <translation type="unfinished"></translation>
+        <translation>1 peça</translation>
     </message>
     <message>
         <source>%1 pieces</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peças</translation>
     </message>
     <message>
         <source>Column %1, %2, room for %3.</source>
         <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1, %2, espaço para %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 até %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo jogo.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolha quem começa: H para você, C para o computador.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua vez.</translation>
     </message>
 </context>
 <context>
     <name>BoardTable</name>
     <message>
         <source>blue, yours</source>
-        <translation type="unfinished"></translation>
+        <translation>azul, sua</translation>
     </message>
     <message>
         <source>red, computer&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>vermelha, do computador</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazia</translation>
     </message>
     <message>
         <source>column %1, row %2</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1, linha %2</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coluna %1</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1</translation>
     </message>
 </context>
 <context>
@@ -204,110 +204,110 @@
     <message>
         <source>Kelmora  [%1]</source>
         <extracomment>The caption; %1 is the computer&apos;s level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora  [%1]</translation>
     </message>
     <message>
         <source>Human  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Humano  %1</translation>
     </message>
     <message>
         <source>Computer  %1</source>
         <extracomment>A status panel: the side and, after two spaces, its winning number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computador  %1</translation>
     </message>
 </context>
 <context>
     <name>FrmOptions</name>
     <message>
         <source>Kelmora     Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora     Opções</translation>
     </message>
     <message>
         <source>Playfield</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabuleiro</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Winning Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número vencedor</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Humano</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computador</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de linhas do tabuleiro</translation>
     </message>
     <message>
         <source>The number of columns of the board</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de colunas do tabuleiro</translation>
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas peças alinhadas são necessárias para você vencer</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas peças alinhadas são necessárias para o computador vencer</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível</translation>
     </message>
     <message>
         <source>The level at which the computer plays</source>
-        <translation type="unfinished"></translation>
+        <translation>O nível em que o computador joga</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>FrmStart</name>
     <message>
         <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk   Kelmora   Versão 2.0</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
     <message>
         <source>Trevalk Kelmora, version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Trevalk Kelmora, versão 2.0</translation>
     </message>
     <message>
         <source>Kelmora icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícone do Kelmora</translation>
     </message>
 </context>
 <context>
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
 </context>
 <context>
@@ -316,7 +316,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele não existe ou não pode ser lido.
+
+Locais pesquisados:</translation>
     </message>
 </context>
 <context>
@@ -325,154 +327,163 @@ Places searched:</source>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele está danificado ou não é um arquivo de ajuda.
+
+Arquivo:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível exibir a ajuda: o driver SQLite do Qt, com o qual os arquivos de ajuda são lidos, não está instalado.
+
+Ele vem no pacote do Debian:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível exibir a ajuda: o visualizador de ajuda não encontrou nenhuma pasta onde possa guardar seus arquivos de trabalho.
+
+Locais tentados:</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o link: nenhum programa foi encontrado para esse endereço.
+
+Endereço:
+    </translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Kelmora</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar</translation>
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Digite as primeiras letras da palavra-chave:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onteúdo</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
 </context>
 <context>
     <name>HelpViewerAccess</name>
     <message>
         <source>Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópicos</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteúdo</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de ajuda</translation>
     </message>
     <message>
         <source>Topics and page</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópicos e página</translation>
     </message>
 </context>
 <context>
     <name>Level</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciante</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermediário</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
 </context>
 <context>
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jogo</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Velocidade</translation>
     </message>
     <message>
         <source>&amp;Low</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baixa</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Média</translation>
     </message>
     <message>
         <source>&amp;High</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alta</translation>
     </message>
     <message>
         <source>&amp;Extreme</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extrema</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Como usar a Ajuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onteúdo</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;jogar</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre...</translation>
     </message>
 </context>
 <context>
@@ -480,58 +491,58 @@ Address:
     <message>
         <source>Click or press %1 to begin yourself</source>
         <extracomment>%1 is the key H or C, which stays as it is in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique ou pressione %1 para você começar</translation>
     </message>
     <message>
         <source>Click or press %1 to let the computer begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique ou pressione %1 para o computador começar</translation>
     </message>
 </context>
 <context>
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Você começa</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador começa</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: começou esta partida.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pode ser escolhido antes da próxima partida.</translation>
     </message>
     <message>
         <source>Who begins</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem começa</translation>
     </message>
     <message>
         <source>Before a game, press %1 to begin yourself or %2 to let the computer begin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de uma partida, pressione %1 para você começar ou %2 para o computador começar.</translation>
     </message>
     <message>
         <source>You began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você começou esta partida. Depois de Jogo, Novo, você escolhe de novo.</translation>
     </message>
     <message>
         <source>The computer began this game. After Game, New you choose again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador começou esta partida. Depois de Jogo, Novo, você escolhe de novo.</translation>
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quem começa é escolhido antes de cada partida.</translation>
     </message>
 </context>
 <context>
     <name>ViewerHelpSink</name>
     <message>
         <source>Kelmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>
