@@ -37,6 +37,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # In a Wayland session the game runs through XWayland (see the README); Qt's Wayland platform is
 # needed only on a Wayland desktop without any X server.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+# The game's own texts are in the program; Qt's few (standard buttons, the help viewer's context
+# menus) come in the player's language from Qt's translations, English without them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 # The same package from the same build: its folders rwxr-xr-x whatever the umask, its times those
 # of SOURCE_DATE_EPOCH, or else of the changelog's latest entry (CPackOptions.cmake).

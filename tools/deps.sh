@@ -12,11 +12,12 @@
 set -euo pipefail
 
 # dpkg-dev: the build takes Debian's hardening flags from dpkg-buildflags, and the changelog's
-# time from dpkg-parsechangelog.
+# time from dpkg-parsechangelog. qt6-l10n-tools compiles the translations (lrelease) and finds the
+# program's texts (lupdate); qt6-translations-l10n holds Qt's own texts in the game's languages.
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev
-    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-    libqt6sql6-sqlite libgl-dev libxcb1-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-l10n-tools
+    qt6-translations-l10n libqt6sql6-sqlite libgl-dev libxcb1-dev
 )
 for arg in "$@"; do
     case "$arg" in

@@ -416,7 +416,7 @@ Adresse:
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>Fortgeschritten</translation>
+        <translation>Könner</translation>
     </message>
     <message>
         <source>Expert</source>

@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Columns</source>
-        <translation>Kolommen</translation>
+        <translation>Breedte</translation>
     </message>
     <message>
         <source>Winning Number</source>

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <translation>Computador</translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>The number of rows of the board</source>

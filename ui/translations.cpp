@@ -55,9 +55,4 @@ bool UseLanguage(const QString& language) {
     return true;
 }
 
-bool UseTranslationFile(const QString& path) {
-    RemoveAll();
-    return Install(path, QString());
-}
-
 }  // namespace kelmora

@@ -18,8 +18,4 @@ void UseDesktopLanguage();
 // translation of language is not bundled.
 bool UseLanguage(const QString& language);
 
-// Makes the program's own texts come from the translation file at path (the tests' marked
-// pseudo-language), Qt's own texts staying English. False, and English, where it cannot be read.
-bool UseTranslationFile(const QString& path);
-
 }  // namespace kelmora

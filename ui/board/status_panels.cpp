@@ -60,6 +60,11 @@ QRect StatusPanels::PanelRect(int index) const {
     return QRect(half, 0, width() - half, height());
 }
 
+QRect StatusPanels::PanelTextRect(int index) const {
+    // | gap | picture | gap | text ... | gap |
+    return PanelRect(index).adjusted(kGap + kPictureSize + kGap, 0, -kGap, 0);
+}
+
 int StatusPanels::PanelAt(QPoint point) const {
     for (int i = 1; i <= kPanelCount; ++i) {
         if (PanelRect(i).contains(point)) return i;
@@ -84,16 +89,14 @@ void StatusPanels::paintEvent(QPaintEvent*) {
         const Panel& panel = PanelAtIndex(i);
         const QRect area = PanelRect(i);
         qDrawShadePanel(&painter, area, colours, panel.Bevel == PanelBevel::Inset, 1);
-        const QRect inner = area.adjusted(kGap, 0, -kGap, 0);
         const int pictureTop = area.top() + (area.height() - kPictureSize) / 2;
         if (!panel.Picture.IsNull()) {
             // As drawn for the screen's device pixels, which meet the bar's.
             const QImage& picture = panel.Picture.On(devicePixelRatioF(), kWholeRatioPhase);
-            painter.drawImage(QPointF(inner.left(), pictureTop), picture);
+            painter.drawImage(QPointF(area.left() + kGap, pictureTop), picture);
         }
-        const QRect textArea = inner.adjusted(kPictureSize + kGap, 0, 0, 0);
         painter.setPen(colours.color(QPalette::WindowText));
-        painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, panel.Text);
+        painter.drawText(PanelTextRect(i), Qt::AlignLeft | Qt::AlignVCenter, panel.Text);
     }
 }
 

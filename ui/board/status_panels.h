@@ -44,6 +44,8 @@ class StatusPanels : public QWidget {
     int PanelAt(QPoint point) const;
     // The rectangle a panel takes, in the bar's coordinates.
     QRect PanelRect(int index) const;
+    // The part of a panel's rectangle its text is drawn in, beside its picture.
+    QRect PanelTextRect(int index) const;
 
     void SetBevel(int index, PanelBevel bevel);
 

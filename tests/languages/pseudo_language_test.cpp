@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program in a marked pseudo-language (PseudoTranslator): a text with a letter outside the
+// marks never went through the translations. The windows with everything a screen reader finds in
+// them, and what it is told as a game goes on; and, for the translators, a list of the places
+// where a text a third longer than the English one would not fit.
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QTabBar>
+#include <functional>
+#include <iostream>
+#include <variant>
+
+#include "game/game_state.h"
+#include "game_windows.h"
+#include "pseudo_translator.h"
+#include "text_places.h"
+#include "ui/access/board_description.h"
+#include "ui/access/board_news.h"
+#include "ui/help/help_viewer.h"
+#include "ui/translations.h"
+#include "window_test_support.h"
+
+namespace kelmora::language_tests {
+namespace {
+
+using window_tests::LandingStep;
+
+class PseudoLanguage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        UseLanguage(QString());
+        QCoreApplication::installTranslator(&pseudo_);
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&pseudo_); }
+
+    ::testing::AssertionResult AllMarked(const QStringList& texts) {
+        for (const QString& text : texts) {
+            if (HasUnmarkedLetter(text)) {
+                return ::testing::AssertionFailure()
+                       << "untranslated: \"" << text.toStdString() << "\"";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    PseudoTranslator pseudo_;
+};
+
+// The names and descriptions of a window's accessible objects and of theirs, as a screen reader
+// walks them: the panels' buttons, the board's table and its cells included.
+void AddAccessibleTexts(QAccessibleInterface* object, QStringList& texts, int depth = 0) {
+    if (object == nullptr || depth > 8) return;
+    texts << object->text(QAccessible::Name) << object->text(QAccessible::Description);
+    for (int i = 0; i < object->childCount(); ++i) {
+        AddAccessibleTexts(object->child(i), texts, depth + 1);
+    }
+}
+
+QStringList ScreenReaderTexts(QWidget& window) {
+    QStringList texts;
+    AddAccessibleTexts(QAccessible::queryAccessibleInterface(&window), texts);
+    texts.removeAll(QString());
+    return texts;
+}
+
+TEST_F(PseudoLanguage, EveryTextOfTheWindowsIsTranslated) {
+    GameWindows windows;
+    // The board with a piece of each side, so that its cells name both.
+    window_tests::ClickPanel(windows.main, 1);
+    window_tests::Place(windows.main, 2, {kHuman, kComputer});
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows.main), static_cast<QWidget*>(&windows.start),
+          static_cast<QWidget*>(&windows.options)}) {
+        const QStringList seen = VisibleTexts(*window);
+        EXPECT_FALSE(seen.isEmpty());
+        EXPECT_TRUE(AllMarked(seen)) << window->objectName().toStdString();
+        EXPECT_TRUE(AllMarked(ScreenReaderTexts(*window))) << window->objectName().toStdString();
+    }
+
+    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+    auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
+    ASSERT_NE(viewer, nullptr);
+    QStringList seen = VisibleTexts(**viewer);
+    for (auto* tabs : (*viewer)->findChildren<QTabBar*>()) {
+        for (int i = 0; i < tabs->count(); ++i) seen << tabs->tabText(i);
+    }
+    EXPECT_TRUE(AllMarked(seen));
+}
+
+// The moments of two games, one after the other as the board shows them: the human begins, moves
+// the marker, drops, the computer answers, the human wins; then the computer begins and wins with
+// two lines; then a one-row board fills up.
+std::vector<ShownBoard> TwoGames() {
+    std::vector<ShownBoard> moments;
+    ShownBoard board;
+    auto moment = [&](const std::function<void(ShownBoard&)>& change) {
+        change(board);
+        moments.push_back(board);
+    };
+    moment([](ShownBoard& b) {
+        b.Cleared(8, 6);
+        b.StartPanels(Enabling::On);
+    });
+    moment([](ShownBoard& b) {
+        b.StartPanels(Enabling::Off);
+        b.MarkerDrawn(0, kHuman);
+        b.BandInput(Enabling::On);
+    });
+    moment([](ShownBoard& b) { b.MarkerDrawn(3, kHuman); });
+    moment([](ShownBoard& b) {
+        b.BandInput(Enabling::Off);
+        DropStep step = LandingStep(kHuman, 3, 0, 6);
+        step.landed = false;
+        step.motion = DropMotion::Step;
+        b.DropStepDrawn(step);
+    });
+    moment([](ShownBoard& b) {
+        b.DropStepDrawn(LandingStep(kHuman, 3, 0, 6));
+        b.MarkerDrawn(1, kComputer);
+    });
+    moment([](ShownBoard& b) { b.MarkerDrawn(-1, kComputer); });
+    moment([](ShownBoard& b) {
+        b.DropStepDrawn(LandingStep(kComputer, 1, 0, 6));
+        b.MarkerDrawn(3, kHuman);
+        b.BandInput(Enabling::On);
+    });
+    moment([](ShownBoard& b) { b.MarkerDrawn(1, kHuman); });
+    moment([](ShownBoard& b) {
+        b.BandInput(Enabling::Off);
+        for (int col = 4; col < 7; ++col) b.DropStepDrawn(LandingStep(kHuman, col, 0, 6));
+        const Int16 line[] = {CellCode(3, 0, 6), CellCode(4, 0, 6), CellCode(5, 0, 6),
+                              CellCode(6, 0, 6)};
+        b.Won(kHuman, line);
+    });
+    moment([](ShownBoard& b) {
+        b.Cleared(8, 6);
+        b.StartPanels(Enabling::On);
+    });
+    moment([](ShownBoard& b) {
+        b.StartPanels(Enabling::Off);
+        b.MarkerDrawn(5, kComputer);
+    });
+    moment([](ShownBoard& b) {
+        for (int i = 0; i < 3; ++i) {
+            for (int row = 0; row < 3; ++row) {
+                if (row != i) b.DropStepDrawn(LandingStep(kHuman, i, row, 6));
+            }
+            b.DropStepDrawn(LandingStep(kComputer, i, i, 6));
+        }
+        for (int row = 0; row < 3; ++row) b.DropStepDrawn(LandingStep(kHuman, 3, row, 6));
+        b.DropStepDrawn(LandingStep(kComputer, 3, 3, 6));
+        Int16 lines[8];
+        for (int i = 0; i < 4; ++i) {
+            lines[i] = CellCode(i, 3, 6);
+            lines[4 + i] = CellCode(i, i, 6);
+        }
+        b.Won(kComputer, lines);
+    });
+    moment([](ShownBoard& b) {
+        b.Cleared(2, 1);
+        b.DropStepDrawn(LandingStep(kHuman, 0, 0, 1));
+    });
+    moment([](ShownBoard& b) { b.DropStepDrawn(LandingStep(kComputer, 1, 0, 1)); });
+    return moments;
+}
+
+TEST_F(PseudoLanguage, EverythingTheScreenReaderIsToldIsTranslated) {
+    Settings settings;
+    SetDefaultSettings(settings);
+    const std::vector<ShownBoard> moments = TwoGames();
+    QStringList told;
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        if (i > 0) told << BoardNews(moments[i - 1], moments[i], settings);
+        told << DescribeBoard(moments[i], settings) << DescribeBand(moments[i], settings)
+             << DescribeMarker(moments[i]);
+    }
+    told.removeAll(QString());
+    EXPECT_GT(told.size(), 30);
+    EXPECT_TRUE(AllMarked(told));
+}
+
+TEST_F(PseudoLanguage, ListsThePlacesTooSmallForLongerTexts) {
+    GameWindows windows;
+    for (QWidget* window :
+         {static_cast<QWidget*>(&windows.main), static_cast<QWidget*>(&windows.start),
+          static_cast<QWidget*>(&windows.options)}) {
+        for (const TextPlace& place : TextPlaces(*window)) {
+            std::cout << (place.Fits() ? "fits: " : "tight: ") << place.where.toStdString()
+                      << " needs " << place.needed.width() << ", has " << place.room.width()
+                      << '\n';
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelmora::language_tests
