@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <variant>
 
 #include "game/game_state.h"
@@ -183,17 +184,41 @@ TEST_F(PseudoLanguage, EverythingTheScreenReaderIsToldIsTranslated) {
     EXPECT_TRUE(AllMarked(told));
 }
 
-TEST_F(PseudoLanguage, ListsThePlacesTooSmallForLongerTexts) {
+// Each place of fixed size with the text it holds, by where it is.
+std::map<QString, TextPlace> FixedPlaces() {
+    std::map<QString, TextPlace> places;
     GameWindows windows;
     for (QWidget* window :
          {static_cast<QWidget*>(&windows.main), static_cast<QWidget*>(&windows.start),
           static_cast<QWidget*>(&windows.options)}) {
         for (const TextPlace& place : TextPlaces(*window)) {
-            std::cout << (place.Fits() ? "fits: " : "tight: ") << place.where.toStdString()
-                      << " needs " << place.needed.width() << ", has " << place.room.width()
-                      << '\n';
+            places.insert({window->objectName() + QLatin1Char(' ') + place.where, place});
         }
     }
+    return places;
+}
+
+// The places a text a third longer than the English one outgrows are listed for the translators,
+// who keep their texts short there. The measure is live: such places exist, and a longer text
+// never fits where the English one does not.
+TEST_F(PseudoLanguage, ShowsThePlacesTooSmallForLongerTexts) {
+    const std::map<QString, TextPlace> longer = FixedPlaces();
+    QCoreApplication::removeTranslator(&pseudo_);
+    const std::map<QString, TextPlace> english = FixedPlaces();
+    ASSERT_EQ(longer.size(), english.size());
+    int tight = 0;
+    for (const auto& [where, place] : longer) {
+        EXPECT_GT(place.needed.width(), english.at(where).needed.width()) << where.toStdString();
+        if (place.Fits()) {
+            EXPECT_TRUE(english.at(where).Fits()) << where.toStdString();
+            continue;
+        }
+        ++tight;
+        std::cout << "Too small for a longer text: " << where.toStdString() << ", "
+                  << place.room.width() << " pixels for \"" << english.at(where).text.toStdString()
+                  << "\"\n";
+    }
+    EXPECT_GT(tight, 0);
 }
 
 }  // namespace
