@@ -12,6 +12,9 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh --test
 
 export QT_QPA_PLATFORM=offscreen
+# The tests expect the program to speak English, whatever the desktop's language; the tests of the
+# languages set their own.
+export LANGUAGE=en
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=ON \

@@ -8,7 +8,7 @@
 
 namespace kelmora::language_tests {
 
-// A pseudo-language for tests: every text of the program comes back marked, "⟦Çöľüɱñš··⟧", with
+// A pseudo-language for tests: every text of the program comes back marked, "⟦Çölümñs··⟧", with
 // its letters accented and about a third longer, its placeholders (%1), access key ("&C"),
 // leading spaces and line breaks kept. Qt's own texts (contexts "Q...") are left to Qt.
 class PseudoTranslator : public QTranslator {
