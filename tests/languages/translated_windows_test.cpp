@@ -15,6 +15,7 @@
 #include <map>
 #include <variant>
 
+#include "each_language.h"
 #include "game_windows.h"
 #include "text_places.h"
 #include "ui/help/help_viewer.h"
@@ -166,12 +167,7 @@ TEST_P(TranslatedWindows, AccessKeysDifferWithinEachMenuAndTheHelpViewer) {
     EXPECT_TRUE(UniqueAccessKeys(QStringLiteral("help viewer"), texts));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows,
-                         ::testing::ValuesIn(TranslatedLanguages().begin(),
-                                             TranslatedLanguages().end()),
-                         [](const ::testing::TestParamInfo<QString>& language) {
-                             return language.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, EachLanguage(), LanguageCode);
 
 }  // namespace
 }  // namespace kelmora::language_tests

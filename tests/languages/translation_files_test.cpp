@@ -15,12 +15,8 @@
 #include <map>
 #include <set>
 
+#include "each_language.h"
 #include "ui/platform/game_language.h"
-
-// Test names and failures show a language as its code.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
 
 namespace kelmora {
 namespace {
@@ -171,12 +167,8 @@ TEST_P(TranslationFiles, KeepPlaceholdersAccessKeysSpacesAndLineBreaks) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFiles,
-                         ::testing::ValuesIn(TranslatedLanguages().begin(),
-                                             TranslatedLanguages().end()),
-                         [](const ::testing::TestParamInfo<QString>& language) {
-                             return language.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFiles, language_tests::EachLanguage(),
+                         language_tests::LanguageCode);
 
 }  // namespace
 }  // namespace kelmora
