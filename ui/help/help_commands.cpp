@@ -3,6 +3,8 @@
 
 #include "ui/help/help_commands.h"
 
+#include <QCoreApplication>
+
 namespace kelmora {
 
 void RequestHelp(HelpRequester& help, HelpTopic topic) {
@@ -18,7 +20,8 @@ void RequestHelp(HelpRequester& help, HelpTopic topic) {
             help.HelpCommand = kHelpKey;
             break;
         case HelpTopic::HowToPlay:
-            help.HelpKey = QStringLiteral("How to play");
+            // The keyword is the one of the help file in the game's language.
+            help.HelpKey = QCoreApplication::translate("HelpCommands", "How to play");
             help.HelpCommand = kHelpKey;
             break;
         case HelpTopic::OptionsDialog:
