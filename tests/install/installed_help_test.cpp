@@ -13,9 +13,11 @@
 
 #include "ui/help/help_commands.h"
 #include "ui/help/help_file_locator.h"
+#include "ui/help/help_language.h"
 #include "ui/help/help_requester.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 namespace {
@@ -30,6 +32,18 @@ TEST(InstalledHelp, IsFoundFromTheInstalledProgramsFolder) {
     // Not beside the program: in the data folder of the games.
     EXPECT_EQ(found,
               QDir::cleanPath(kProgramDir + QStringLiteral("/../share/games/kelmora/Kelmora.hlp")));
+}
+
+TEST(InstalledHelp, EveryLanguagesFileIsFoundBesideTheEnglishOne) {
+    const QString english =
+        LocateHelpFile(QStringLiteral("Kelmora.hlp"), HelpSearchDirs(kProgramDir));
+    ASSERT_FALSE(english.isEmpty());
+    for (const QString& language : TranslatedLanguages()) {
+        EXPECT_EQ(LocateLanguageHelpFile(QStringLiteral("Kelmora.hlp"), language,
+                                         HelpSearchDirs(kProgramDir)),
+                  QFileInfo(english).dir().filePath(QStringLiteral("Kelmora_%1.hlp").arg(language)))
+            << language.toStdString();
+    }
 }
 
 TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {

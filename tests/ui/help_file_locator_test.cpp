@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the help file is looked for, and the message when it is not there.
+// Where the help file is looked for, the help file of a language, and the message when it is not
+// there.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "ui/help/help_file_locator.h"
+#include "ui/help/help_language.h"
 
 namespace kelmora {
 namespace {
@@ -62,6 +64,41 @@ TEST_F(HelpFileLocator, NeverLeavesTheSearchFolders) {
         EXPECT_TRUE(LocateHelpFile(QString::fromLatin1(name), Dirs()).isEmpty()) << name;
     }
     EXPECT_TRUE(LocateHelpFile(root_.filePath(QStringLiteral("Kelmora.hlp")), Dirs()).isEmpty());
+}
+
+TEST(LanguageHelpFileName, TagsTheNameWithTheLanguageBeforeItsExtension) {
+    const QString english = QStringLiteral("Kelmora.hlp");
+    EXPECT_EQ(LanguageHelpFileName(english, QString()), english);
+    EXPECT_EQ(LanguageHelpFileName(english, QStringLiteral("de")),
+              QStringLiteral("Kelmora_de.hlp"));
+    EXPECT_EQ(LanguageHelpFileName(english, QStringLiteral("pt_BR")),
+              QStringLiteral("Kelmora_pt_BR.hlp"));
+    EXPECT_EQ(LanguageHelpFileName(QStringLiteral("Kelmora"), QStringLiteral("fr")),
+              QStringLiteral("Kelmora_fr"));
+}
+
+TEST_F(HelpFileLocator, PrefersTheLanguagesFileInAnyFolderToTheEnglishOne) {
+    WriteFile(ProgramDir() + QStringLiteral("/Kelmora.hlp"));
+    WriteFile(DataDir() + QStringLiteral("/Kelmora_de.hlp"));
+    const QString english = QStringLiteral("Kelmora.hlp");
+    EXPECT_EQ(LocateLanguageHelpFile(english, QStringLiteral("de"), Dirs()),
+              QDir(DataDir()).absoluteFilePath(QStringLiteral("Kelmora_de.hlp")));
+    // A language without a file of its own, and English, get the English file.
+    for (const QString& language : {QStringLiteral("fr"), QString()}) {
+        EXPECT_EQ(LocateLanguageHelpFile(english, language, Dirs()),
+                  QDir(ProgramDir()).absoluteFilePath(english))
+            << language.toStdString();
+    }
+}
+
+TEST_F(HelpFileLocator, NeverLeavesTheSearchFoldersForALanguage) {
+    // A language that would make the name "Kelmora_/../../beside.hlp", a path from the program
+    // folder to a file beside the search folders.
+    ASSERT_TRUE(QDir(ProgramDir()).mkdir(QStringLiteral("Kelmora_")));
+    WriteFile(root_.filePath(QStringLiteral("beside.hlp")));
+    EXPECT_TRUE(LocateLanguageHelpFile(QStringLiteral("Kelmora.hlp"),
+                                       QStringLiteral("/../../beside"), Dirs())
+                    .isEmpty());
 }
 
 TEST(HelpFileProblemText, NamesTheFileAndEveryFolderSearched) {

@@ -20,6 +20,7 @@ void RequestHelp(HelpRequester& help, HelpTopic topic) {
             help.HelpCommand = kHelpKey;
             break;
         case HelpTopic::HowToPlay:
+            //: The keyword of the page "How to play" in the index of this language's help file.
             help.HelpKey = QCoreApplication::translate("HelpCommands", "How to play");
             help.HelpCommand = kHelpKey;
             break;

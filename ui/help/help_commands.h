@@ -15,7 +15,7 @@ enum class HelpTopic {
     HowToUseHelp,   // "&How to use Help": command 4
     Contents,       // "&Contents": command 3
     Index,          // "&Index": keyword "" with command 257
-    HowToPlay,      // "How to &play": keyword "How to play" with command 257
+    HowToPlay,      // "How to &play": keyword "How to play", translated, with command 257
     OptionsDialog,  // F1 in the options dialog: context 2 with command 1
 };
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "ui/help/collection_folder.h"
+#include "ui/help/help_language.h"
 #include "ui/help/help_page_browser.h"
 #include "ui/help/help_viewer_access.h"
 
@@ -170,7 +171,7 @@ void HelpViewer::ShowContents() {
 }
 
 void HelpViewer::ShowHelpOnHelp() {
-    ShowPage(kHelpOnHelpPage);
+    ShowPage(HelpOnHelpPage());
 }
 
 void HelpViewer::ShowKeyword(const QString& keyword) {

@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "ui/help/help_language.h"
 #include "ui/help/help_viewer.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 
@@ -47,7 +49,9 @@ void ViewerHelpSink::ShowProblemBox(const QString& message) {
 
 std::optional<HelpProblem> ViewerHelpSink::OpenViewer(const QString& fileName) {
     if (viewer_ && fileName == openedFile_) return std::nullopt;
-    const QString path = LocateHelpFile(fileName, searchDirs_);
+    // The help file of the game's language where it has one; the file asked for is the one a
+    // missing file is reported by.
+    const QString path = LocateLanguageHelpFile(fileName, GameLanguage(), searchDirs_);
     if (path.isEmpty()) return HelpProblem{HelpFailure::FileMissing, searchDirs_};
     HelpViewer::OpenResult opened = HelpViewer::Open(path, reportProblem_);
     if (auto* problem = std::get_if<HelpProblem>(&opened)) return *problem;

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Kelmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace kelmora {
+
+// The help in the language the game speaks (GameLanguage()): its own help file and the viewer's
+// own page in that language where there are such, else the English ones.
+
+// The name of the help file fileName in a language: "_<language>" before its extension
+// ("Kelmora.hlp", "pt_BR": "Kelmora_pt_BR.hlp"); fileName itself for English ("").
+QString LanguageHelpFileName(const QString& fileName, const QString& language);
+
+// The path of the language's help file in the folders, else that of fileName itself; "" when
+// neither is there. Each is looked for as LocateHelpFile does.
+QString LocateLanguageHelpFile(const QString& fileName, const QString& language,
+                               const QStringList& dirs);
+
+// The viewer's own page on how to use help in the language, HelpViewer::kHelpOnHelpPage (the
+// English page) where the language has none.
+QUrl HelpOnHelpPage(const QString& language);
+// The same in the language the game speaks.
+QUrl HelpOnHelpPage();
+
+}  // namespace kelmora
