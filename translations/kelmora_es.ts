@@ -307,6 +307,7 @@
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
+        <extracomment>The keyword of the page &quot;How to play&quot; in the index of this language&apos;s help file.</extracomment>
         <translation>Cómo jugar</translation>
     </message>
 </context>

@@ -36,32 +36,32 @@
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation>Vous avez gagné avec %1 alignements : %2.</translation>
+        <translation>Vous avez gagné avec %1 alignements&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation>L&apos;ordinateur a gagné avec %1 alignements : %2.</translation>
+        <translation>L&apos;ordinateur a gagné avec %1 alignements&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation>Vous avez gagné : votre alignement occupe %1.</translation>
+        <translation>Vous avez gagné&#xa0;: votre alignement occupe %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation>L&apos;ordinateur a gagné : son alignement occupe %1.</translation>
+        <translation>L&apos;ordinateur a gagné&#xa0;: son alignement occupe %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
-        <translation>À vous de jouer : votre pion est au-dessus de la colonne %1.</translation>
+        <translation>À vous de jouer&#xa0;: votre pion est au-dessus de la colonne %1.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation>Choisissez qui commence : H pour vous, C pour l&apos;ordinateur.</translation>
+        <translation>Choisissez qui commence&#xa0;: H pour vous, C pour l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation>Le plateau est plein : personne n&apos;a gagné.</translation>
+        <translation>Le plateau est plein&#xa0;: personne n&apos;a gagné.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
@@ -70,7 +70,7 @@
     <message>
         <source> Last move: %1 in column %2, row %3.</source>
         <extracomment>%1 is &quot;you&quot; or &quot;computer&quot; of this context. Keep the leading space.</extracomment>
-        <translation> Dernier coup : %1, colonne %2, ligne %3.</translation>
+        <translation> Dernier coup&#xa0;: %1, colonne %2, ligne %3.</translation>
     </message>
     <message>
         <source> %1 columns, %2 rows.</source>
@@ -83,7 +83,7 @@
     <message>
         <source> Column %1%2: %3.</source>
         <extracomment>%2 is &quot; from the bottom&quot; or nothing; %3 the players of the pieces from the bottom up. Keep the leading space.</extracomment>
-        <translation> Colonne %1%2 : %3.</translation>
+        <translation> Colonne %1%2&#xa0;: %3.</translation>
     </message>
     <message>
         <source> from the bottom</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Votre pion est au-dessus de la colonne %1. Gauche et Droite le déplacent vers la colonne suivante non pleine, Début et Fin vers la première et la dernière ; Bas, Entrée ou Espace le fait tomber.</translation>
+        <translation>Votre pion est au-dessus de la colonne %1. Gauche et Droite le déplacent vers la colonne suivante non pleine, Début et Fin vers la première et la dernière&#xa0;; Bas, Entrée ou Espace le fait tomber.</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     <message>
         <source>%1, %2 lines: %3.</source>
         <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation>%1 avec %2 alignements : %3.</translation>
+        <translation>%1 avec %2 alignements&#xa0;: %3.</translation>
     </message>
     <message>
         <source>empty</source>
@@ -161,11 +161,11 @@
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
         <extracomment>H and C are the keys, which stay as they are in every language.</extracomment>
-        <translation>Choisissez qui commence : H pour vous, C pour l&apos;ordinateur.</translation>
+        <translation>Choisissez qui commence&#xa0;: H pour vous, C pour l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation>Le plateau est plein : personne ne gagne.</translation>
+        <translation>Le plateau est plein&#xa0;: personne ne gagne.</translation>
     </message>
     <message>
         <source>Your turn.</source>
@@ -307,6 +307,7 @@
     <name>HelpCommands</name>
     <message>
         <source>How to play</source>
+        <extracomment>The keyword of the page &quot;How to play&quot; in the index of this language&apos;s help file.</extracomment>
         <translation>Comment jouer</translation>
     </message>
 </context>
@@ -316,9 +317,9 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être ouvert : il est absent ou illisible.
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: il est absent ou illisible.
 
-Emplacements examinés :</translation>
+Emplacements examinés&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -327,34 +328,34 @@ Emplacements examinés :</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>Le fichier d&apos;aide « %1 » n&apos;a pas pu être ouvert : il est endommagé ou ce n&apos;est pas un fichier d&apos;aide.
+        <translation>Le fichier d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être ouvert&#xa0;: il est endommagé ou ce n&apos;est pas un fichier d&apos;aide.
 
-Fichier :</translation>
+Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation>L&apos;aide ne peut pas être affichée : le pilote SQLite de Qt, qui sert à lire les fichiers d&apos;aide, n&apos;est pas installé.
+        <translation>L&apos;aide ne peut pas être affichée&#xa0;: le pilote SQLite de Qt, qui sert à lire les fichiers d&apos;aide, n&apos;est pas installé.
 
-Il est fourni par le paquet Debian :</translation>
+Il est fourni par le paquet Debian&#xa0;:</translation>
     </message>
     <message>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation>L&apos;aide ne peut pas être affichée : la visionneuse d&apos;aide n&apos;a trouvé aucun dossier où conserver ses fichiers de travail.
+        <translation>L&apos;aide ne peut pas être affichée&#xa0;: la visionneuse d&apos;aide n&apos;a trouvé aucun dossier où conserver ses fichiers de travail.
 
-Emplacements essayés :</translation>
+Emplacements essayés&#xa0;:</translation>
     </message>
     <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:
     </source>
-        <translation>Le lien n&apos;a pas pu être ouvert : aucun programme n&apos;a été trouvé pour son adresse.
+        <translation>Le lien n&apos;a pas pu être ouvert&#xa0;: aucun programme n&apos;a été trouvé pour son adresse.
 
-Adresse :
+Adresse&#xa0;:
     </translation>
     </message>
 </context>
@@ -374,7 +375,7 @@ Adresse :
     </message>
     <message>
         <source>&amp;Type the first letters of the keyword:</source>
-        <translation>&amp;Tapez les premières lettres du mot-clé :</translation>
+        <translation>&amp;Tapez les premières lettres du mot-clé&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -511,11 +512,11 @@ Adresse :
     <message>
         <source>%1: began this game.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;.</extracomment>
-        <translation>%1 : a commencé cette partie.</translation>
+        <translation>%1&#xa0;: a commencé cette partie.</translation>
     </message>
     <message>
         <source>%1: can be chosen before the next game.</source>
-        <translation>%1 : peut être choisi avant la prochaine partie.</translation>
+        <translation>%1&#xa0;: peut être choisi avant la prochaine partie.</translation>
     </message>
     <message>
         <source>Who begins</source>
