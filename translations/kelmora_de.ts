@@ -5,7 +5,7 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation>Spaltenwahl</translation>
+        <translation>Spaltenauswahl</translation>
     </message>
     <message>
         <source>Board</source>

@@ -503,7 +503,7 @@ Dirección:
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation>Empiezas tú</translation>
+        <translation>Empieza el humano</translation>
     </message>
     <message>
         <source>Computer begins</source>

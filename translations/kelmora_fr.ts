@@ -503,7 +503,7 @@ Adresse&#xa0;:
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation>Le joueur humain commence</translation>
+        <translation>L&apos;humain commence</translation>
     </message>
     <message>
         <source>Computer begins</source>

@@ -5,7 +5,7 @@
     <name>BoardAccessibility</name>
     <message>
         <source>Column chooser</source>
-        <translation>Scelta della colonna</translation>
+        <translation>Selettore di colonna</translation>
     </message>
     <message>
         <source>Board</source>
@@ -503,11 +503,11 @@ Indirizzo:
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation>Inizia il giocatore umano</translation>
+        <translation>Comincia l&apos;umano</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation>Inizia il computer</translation>
+        <translation>Comincia il computer</translation>
     </message>
     <message>
         <source>%1: began this game.</source>

@@ -503,11 +503,11 @@ Endereço:
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation>Você começa</translation>
+        <translation>Humano começa</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation>O computador começa</translation>
+        <translation>Computador começa</translation>
     </message>
     <message>
         <source>%1: began this game.</source>
