@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
-#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 #include "ui/platform/game_language.h"
+#include "ui/translations.h"
 
 namespace kelmora {
 namespace {
@@ -70,24 +70,6 @@ const LanguageHelp* HelpOf(const QString& language) {
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
-
-// Stands in for the game's translations: gives "How to play" of the help commands the keyword of
-// the language.
-class HowToPlayTranslator : public QTranslator {
-  public:
-    explicit HowToPlayTranslator(QString keyword) : keyword_(std::move(keyword)) {}
-    QString translate(const char* context, const char* sourceText, const char*,
-                      int) const override {
-        if (qstrcmp(context, "HelpCommands") == 0 && qstrcmp(sourceText, "How to play") == 0) {
-            return keyword_;
-        }
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-
-  private:
-    QString keyword_;
-};
 
 // The help sink over the given folders with the game speaking a language; problems are
 // recorded. The game is English again afterwards.
@@ -186,11 +168,12 @@ TEST_P(HelpLanguage, OptionsContextOpensTheLanguagesOptionsPage) {
         << help_->PageText().left(80).toStdString();
 }
 
+// Help, How to play looks up the keyword the game's translation gives it.
 TEST_P(HelpLanguage, TranslatedHowToPlayKeywordOpensItsPage) {
-    HowToPlayTranslator translator(Text(expected_->howToPlay));
-    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    ASSERT_TRUE(UseLanguage(QString::fromLatin1(expected_->language)));
     help_->Request(HelpTopic::HowToPlay);
-    QCoreApplication::removeTranslator(&translator);
+    UseLanguage(QString());
+    SetGameLanguage(QString::fromLatin1(expected_->language));
     ExpectNoProblems();
     EXPECT_EQ(help_->Requester().HelpKey, Text(expected_->howToPlay));
     ASSERT_NE(help_->Viewer(), nullptr);
