@@ -6,6 +6,7 @@
 // every window keeps its size, and the access keys of each menu and of the help viewer differ.
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +166,15 @@ TEST_P(TranslatedWindows, AccessKeysDifferWithinEachMenuAndTheHelpViewer) {
         for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
     }
     EXPECT_TRUE(UniqueAccessKeys(QStringLiteral("help viewer"), texts));
+}
+
+// Qt's own texts, such as a message box's Cancel and the help page's context menu, come from Qt's
+// translations (Debian's qt6-translations-l10n).
+TEST_P(TranslatedWindows, QtsOwnTextsAreInTheLanguage) {
+    UseTheLanguage();
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    EXPECT_NE(QCoreApplication::translate("QWidgetTextControl", "Select All"),
+              QStringLiteral("Select All"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindows, EachLanguage(), LanguageCode);
