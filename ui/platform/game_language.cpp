@@ -15,10 +15,10 @@ QString& CurrentLanguage() {
 }  // namespace
 
 const QStringList& TranslatedLanguages() {
-    static const QStringList languages = {
-        QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl"),
-        QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("pt_BR"),
-    };
+    // KELMORA_LANGUAGES, set by the build, names the languages it made translations and help
+    // files for, separated by spaces.
+    static const QStringList languages =
+        QStringLiteral(KELMORA_LANGUAGES).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return languages;
 }
 
