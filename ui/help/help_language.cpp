@@ -31,7 +31,7 @@ QString LocateLanguageHelpFile(const QString& fileName, const QString& language,
 
 QUrl HelpOnHelpPage(const QString& language) {
     // The translations lie under :/help_viewer/<language>/, beside the English page.
-    if (language.isEmpty() || !IsBareFileName(language)) return HelpViewer::kHelpOnHelpPage;
+    if (language.isEmpty()) return HelpViewer::kHelpOnHelpPage;
     const QString path = QStringLiteral("/help_viewer/%1/how_to_use_help.html").arg(language);
     if (!QFileInfo::exists(QLatin1Char(':') + path)) return HelpViewer::kHelpOnHelpPage;
     QUrl page;
