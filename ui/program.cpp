@@ -16,6 +16,7 @@
 #include "ui/windows/frm_main.h"
 #include "ui/windows/frm_options.h"
 #include "ui/windows/frm_start.h"
+#include "ui/windows/hidden_activation.h"
 #include "ui/windows/modal_activation.h"
 #include "ui/windows/window_placement.h"
 
@@ -45,6 +46,7 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
       frmStart_(std::make_unique<FrmStart>()) {
     connect(frmStart_.get(), &FrmStart::OkClicked, frmMain_.get(), &FrmMain::EnableMenus);
     KeepActiveWhileModal(*frmStart_);
+    KeepHiddenWindowsInactive(*frmMain_);
     connect(frmMain_.get(), &FrmMain::aboutRequested, this, &Program::ShowAbout);
     connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
     connect(frmMain_.get(), &FrmMain::helpRequested, this, &Program::ShowHelp);

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The start box is the active window with OK focused every time it is shown modally, also after
-// the main window it blocks was active.
+// the main window it blocks was active; and a box the window system makes active once it is
+// hidden again hands the keyboard back.
 
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <functional>
 
 #include "ui/windows/frm_start.h"
+#include "ui/windows/hidden_activation.h"
 #include "ui/windows/modal_activation.h"
 
 namespace kelmora {
@@ -52,6 +56,57 @@ TEST_F(ModalStartBox, IsActiveWithOkFocusedEveryTimeItShows) {
         main_.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main_; }));
     }
+}
+
+// What X11 does with a box closed quickly: the activation asked for it while it was shown arrives
+// once it is hidden, and makes it the active window.
+void LateActivation(QWidget& closedBox) {
+    QWindowSystemInterface::handleWindowActivated(closedBox.windowHandle(),
+                                                  Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+}
+
+bool HasKeyboard(QWidget& window) {
+    return QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == &window &&
+               QGuiApplication::focusWindow() == window.windowHandle();
+    });
+}
+
+class LateActivationOfAClosedBox : public ModalStartBox {
+  protected:
+    void SetUp() override {
+        ModalStartBox::SetUp();
+        KeepHiddenWindowsInactive(main_);
+        main_.activateWindow();
+        ASSERT_TRUE(HasKeyboard(main_));
+    }
+
+    // The start box shown modally and closed.
+    void ShowAndCloseBox() {
+        WhileModal([] {});
+        ASSERT_FALSE(box_.isVisible());
+    }
+};
+
+TEST_F(LateActivationOfAClosedBox, MainWindowTakesTheKeyboardBack) {
+    ShowAndCloseBox();
+    LateActivation(box_);
+    ASSERT_EQ(QGuiApplication::focusWindow(), box_.windowHandle());
+    EXPECT_TRUE(HasKeyboard(main_));
+}
+
+TEST_F(LateActivationOfAClosedBox, DialogShownOverTheMainWindowTakesTheKeyboard) {
+    ShowAndCloseBox();
+    QDialog dialog(&main_);
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.activateWindow();
+        EXPECT_TRUE(HasKeyboard(dialog));
+        LateActivation(box_);
+        EXPECT_TRUE(HasKeyboard(dialog));
+        dialog.reject();
+    });
+    dialog.exec();
 }
 
 }  // namespace
