@@ -128,12 +128,8 @@ void Program::BackToMainWindow() {
     // A window manager makes the main window active again when a box closes; without one (and on
     // the offscreen platform) the keyboard would stay with the hidden box.
     frmMain_->activateWindow();
-    // A window manager that gave the main window the keyboard while the box was still shown has
-    // no news for Qt once the box closes: Qt turned that activation over to the modal box, and
-    // would go on taking the hidden box as the active window, its keys lost.
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && !active->isVisible()) {
-        QApplication::setActiveWindow(frmMain_.get());
-    }
+    // Qt may still take the closed box as the active window.
+    TakeKeyboardFromHiddenWindow(*frmMain_);
 }
 
 void Program::ShowHelp(HelpTopic topic) {

@@ -7,15 +7,21 @@ class QWidget;
 
 namespace kelmora {
 
-// Hands the keyboard back to the main window, or to the modal box shown over it, whenever Qt takes
-// a hidden window as the active one.
-//
-// On X11 that happens to a box closed quickly: an activation asked for it while it was shown
-// (by the box itself as it shows, or for it when a window it blocks was activated) waits until
-// the box's window is mapped, and is sent by then even though the box has been closed in between.
-// Qt hears its own request and makes the hidden box the active window, while the window manager
-// ignores a request for a window no longer shown and leaves the keyboard where it was. Every key
-// would then go to the hidden box.
+// Qt can take a box that has closed as the active window, and every key would then go to the
+// hidden box:
+// - a window manager that gave the main window the keyboard while the box was still shown has no
+//   news for Qt once the box closes, and Qt had turned that activation over to the modal box;
+// - on X11, an activation asked for a box while it was shown (by the box itself as it shows, or for
+//   it when a window it blocks was activated) waits until the box's window is mapped, and is sent
+//   by then even though the box has been closed in between. Qt hears its own request and makes the
+//   hidden box the active window, while the window manager ignores a request for a window no
+//   longer shown and leaves the keyboard where it was.
+
+// Hands the keyboard to the main window, or to the modal box shown over it, if Qt's active window
+// is a hidden one.
+void TakeKeyboardFromHiddenWindow(QWidget& main);
+
+// Does so whenever Qt's active window changes.
 void KeepHiddenWindowsInactive(QWidget& main);
 
 }  // namespace kelmora
