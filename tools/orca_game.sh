@@ -10,4 +10,4 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh --test --screen-reader
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target kelmora kelmora_help
-exec /usr/bin/python3 tools/screen_reader/orca_game.py build/app/kelmora "$@"
+exec /usr/bin/python3 -B tools/screen_reader/orca_game.py build/app/kelmora "$@"
