@@ -3,7 +3,8 @@
 
 # Debian's hardening flags, as dpkg-buildflags (package dpkg-dev) gives them to Debian's own
 # packages: fortified functions, the strong stack protector, relro and bind-now. Executables are
-# position independent already: Debian's g++ makes PIE by default.
+# position independent already: Debian's g++ makes PIE by default. Where dpkg-dev is not
+# installed, the game is built without them (the package step installs it).
 #
 # The optimisation and debug flags stay those of the build type, and the fortified functions need
 # optimisation: a Debug build leaves _FORTIFY_SOURCE out (glibc would warn, and -Werror fail).
@@ -14,7 +15,7 @@ function(kelmora_dpkg_buildflags variable out)
         COMMAND ${CMAKE_COMMAND} -E env
                 "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath,-fixdebugpath"
                 "DEB_${variable}_MAINT_STRIP=-g -O2"
-                dpkg-buildflags --get ${variable}
+                ${KELMORA_DPKG_BUILDFLAGS} --get ${variable}
         OUTPUT_VARIABLE flags
         OUTPUT_STRIP_TRAILING_WHITESPACE
         RESULT_VARIABLE result)
@@ -25,6 +26,12 @@ function(kelmora_dpkg_buildflags variable out)
     separate_arguments(flags UNIX_COMMAND "${flags}")
     set(${out} ${flags} PARENT_SCOPE)
 endfunction()
+
+find_program(KELMORA_DPKG_BUILDFLAGS dpkg-buildflags)
+if(NOT KELMORA_DPKG_BUILDFLAGS)
+    message(STATUS "Hardening: dpkg-buildflags (package dpkg-dev) not found, built without")
+    return()
+endif()
 
 kelmora_dpkg_buildflags(CPPFLAGS cppflags)
 kelmora_dpkg_buildflags(CXXFLAGS cxxflags)

@@ -11,11 +11,12 @@
 #   bash tools/deps.sh [--test] [--package] [--screen-reader] [PACKAGE...]
 set -euo pipefail
 
-# dpkg-dev: the build takes Debian's hardening flags from dpkg-buildflags, and the changelog's
-# time from dpkg-parsechangelog. qt6-l10n-tools compiles the translations (lrelease) and finds the
-# program's texts (lupdate); qt6-translations-l10n holds Qt's own texts in the game's languages.
+# qt6-l10n-tools compiles the translations (lrelease) and finds the program's texts (lupdate);
+# qt6-translations-l10n holds Qt's own texts in the game's languages. dpkg-dev, for the package
+# and the tests: the build takes Debian's hardening flags from dpkg-buildflags where it is
+# installed, and the package its dependencies from dpkg-shlibdeps.
 packages=(
-    cmake ninja-build g++ pkg-config dpkg-dev
+    cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-l10n-tools
     qt6-translations-l10n libqt6sql6-sqlite libgl-dev libxcb1-dev
 )
@@ -23,7 +24,7 @@ for arg in "$@"; do
     case "$arg" in
         --test)
             packages+=(
-                qt6-base-private-dev
+                dpkg-dev qt6-base-private-dev
                 libgtest-dev libgmock-dev libbenchmark-dev
                 desktop-file-utils appstream man-db file
                 # The package's checks: lintian, hardening-check (devscripts), and reuse, which
@@ -38,7 +39,7 @@ for arg in "$@"; do
                 openbox xdotool wmctrl x11-utils weston xwayland qt6-wayland
             ) ;;
         --screen-reader) packages+=(orca) ;;
-        --package) packages+=(file) ;;
+        --package) packages+=(dpkg-dev file) ;;
         *) packages+=("$arg") ;;
     esac
 done

@@ -4,9 +4,10 @@
 
 # Installs what is missing, builds Kelmora with its tests twice (a normal build and one under
 # AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test of both with ctest. Needs no
-# display. The normal build is the run command's build/ with the tests added: what the run command
-# compiled is not compiled again. It also makes the Debian package and checks it with lintian and
-# hardening-check, and the source tree's licence facts with reuse.
+# display. The normal build is the run command's build/ with the tests added. Only this command
+# treats warnings as errors (a player's or a packager's build must not stop at a newer compiler's
+# warning), so after the run command it compiles the program once more. It also makes the Debian
+# package and checks it with lintian and hardening-check, and the licence facts with reuse.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh --test
