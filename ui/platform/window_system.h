@@ -13,7 +13,7 @@ namespace kelmora {
 
 // Chooses the platform for Qt unless the user has (QT_QPA_PLATFORM): X11 wherever an X server
 // is named (DISPLAY), also in a Wayland session, where it is XWayland; native Wayland only where
-// there is no X server. The reasons are in the README.
+// there is no X server. The reasons are in docs/window-system.md.
 void ChooseWindowSystem();
 
 // What is missing to show the windows on the chosen platform, as words for the user (no display
