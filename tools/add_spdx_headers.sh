@@ -7,8 +7,9 @@
 # of its type: after a first line that must stay first (#!, <?xml, <!DOCTYPE), followed by an
 # empty line (not in a manual page, where it would be an empty output line). Files that cannot
 # carry one (the licence texts, pictures, test data compared byte for byte, JSON, README.md,
-# changelog) are covered by .reuse/dep5 instead. A file type it does not know stops it, so that a
-# new kind of file gets its comment syntax here. `reuse lint` checks the result.
+# changelog, the translations that lupdate writes anew) are covered by .reuse/dep5 instead. A file
+# type it does not know stops it, so that a new kind of file gets its comment syntax here.
+# `reuse lint` checks the result.
 #   bash tools/add_spdx_headers.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,7 @@ git ls-files | while IFS= read -r file; do
     case "$file" in
         LICENSES/* | .reuse/* | *.png | res/pictures/icon.svg | *.json | README.md | changelog) continue ;;
         tests/game/*.txt | tests/game/*.out | tests/game/*.err | tests/install/expected_files.txt) continue ;;
+        translations/*.ts) continue ;;
     esac
     if grep -q "${spdx}-License-Identifier:" "$file"; then continue; fi
     licence=GPL-3.0-or-later
@@ -32,7 +34,7 @@ git ls-files | while IFS= read -r file; do
             open="# " close="" ;;
         *.6) open='.\" ' close="" ;;
         *.css) open="/* " close=" */" ;;
-        *.html | *.qhp | *.xml | *.svg) open="<!-- " close=" -->" ;;
+        *.html | *.qhp | *.xml | *.svg | *.md) open="<!-- " close=" -->" ;;
         *) echo "add_spdx_headers: no comment syntax known for $file" >&2; exit 1 ;;
     esac
     {
