@@ -44,9 +44,9 @@ void GameFlow::StarterChosen(StartPanel panel) {
     // for that the value may fall off the board, and then any column will do.
     const Int16 cols = settings_.Columns;
     const Int16 win = settings_.ComputerWinNumber;
-    // Int((Columns - 2 * ComputerWinNumber + 2) * r + ComputerWinNumber - 1), with the whole
-    // number ComputerWinNumber - 1 added after the Int: added before it, the sum could round up to
-    // the next whole number for r just below 1 (on 8 columns, column 5 instead of 3 or 4).
+    // floor((cols - 2 * win + 2) * r) + win - 1, with the whole number win - 1 added after the
+    // floor: added before it, the sum could round up to the next whole number for r just below 1
+    // (on 8 columns, column 5 instead of 3 or 4).
     const double r = random_.Next();
     int col = static_cast<int>(std::floor((cols - 2 * win + 2) * r)) + win - 1;
     if (col < 0 || col > cols - 1) col = static_cast<int>(std::floor(cols * random_.Next()));

@@ -22,7 +22,7 @@ enum class StartPanel { Human, Computer };
 //   waiting for the starter  off   enabled, raised     on       -
 //   human to move            on    off, chosen inset   off      -
 //   piece falling            off   off                 off      drop timer
-//   paused while minimized   off   off                 off      - (MinimizedPause)
+//   paused while minimized   off   off                 off      - (minimizedPause_)
 //   game over                off   off                 off      teasing after a computer win
 class GameFlow {
   public:
@@ -54,8 +54,8 @@ class GameFlow {
     DropTimer& timer_;
     RandomSource& random_;
     TurnWork work_;
-    // The falling piece (DropX, DropY, DropTargetY): its picture's position and the y where it
-    // stops; and MinimizedPause, whether a tick paused it because the window was minimized.
+    // The falling piece: its picture's position and the y where it stops; and whether a tick
+    // paused it because the window was minimized.
     Int16 dropX_ = 0;
     Int16 dropY_ = 0;
     Int16 dropTargetY_ = 0;

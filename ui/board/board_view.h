@@ -23,10 +23,10 @@ class PictureSurface;
 
 // The pictures the board view draws from.
 struct BoardPictures {
-    // ImgSymbol(0) human, ImgSymbol(1) computer: the marker and the falling piece
+    // [0] human, [1] computer: the marker and the falling piece
     ScalablePicture Symbol[2];
-    ScalablePicture Matrix;  // ImgMatrix: an empty cell
-    QImage Mask;             // ImgMask and ImgSprite: only the composition of the frames needs
+    ScalablePicture Matrix;  // an empty cell
+    QImage Mask;             // Mask and Sprite: only the composition of the frames needs
     QImage Sprite;           // them, and they are released once the load is over
 };
 
@@ -49,10 +49,10 @@ class BoardView : public QObject {
     // Creates the two surfaces in the client area, at their design sizes (the default board).
     BoardView(const Settings& settings, BoardPictures pictures, QWidget* clientArea);
 
-    // The load's part: compose both players' animation frames (FrameStrip), also for the screen's
+    // The load's part: compose both players' animation frames, also for the screen's
     // finer grid where it has more device pixels to the logical pixel, and afterwards release the
     // pictures that only the composition needed: Mask and Sprite become null images. The pieces
-    // stay for the band; the scratch surface Picture1 lives only inside the composition.
+    // stay for the band; the scratch surface lives only inside the composition.
     void ComposeFrames();
     void ReleaseCompositionPictures();
 

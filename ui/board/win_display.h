@@ -21,9 +21,9 @@ class PictureSurface;
 
 // The faces drawn over a winning line.
 struct FacePictures {
-    ScalablePicture Smile1;  // ImgSmile1: the computer's smiling face
-    ScalablePicture Smile2;  // ImgSmile2: the computer's face with its tongue out
-    ScalablePicture Smile3;  // ImgSmile3: the human's smiling face
+    ScalablePicture Smile1;  // the computer's smiling face
+    ScalablePicture Smile2;  // the computer's face with its tongue out
+    ScalablePicture Smile3;  // the human's smiling face
 };
 
 // The win display's share of the loaded pictures.

@@ -42,7 +42,7 @@ QImage ComposeScaled(const QImage& mask, const QImage& sprite, const QImage& sym
     return frame;
 }
 
-// Frame f of a player on the scratch surface Picture1, with the painter's bitwise raster
+// Frame f of a player on the scratch surface, with the painter's bitwise raster
 // operations (see below).
 QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& symbol, int f) {
     QImage picture1(25, 61, QImage::Format_RGB32);
@@ -59,7 +59,7 @@ QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& sym
 
 }  // namespace
 
-// Frame f (f = j + 1) of player p, on the 25 x 61 scratch surface Picture1:
+// Frame f (f = j + 1) of player p, on the 25 x 61 scratch surface:
 //
 //   row  0 +-------+    1. the mask: white in the two holes, black around them
 //          | upper |    2. AND the piece's 25 x 25 disc square (the piece from its row 3 on, below

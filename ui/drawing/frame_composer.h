@@ -23,13 +23,13 @@ class ImageList {
     std::vector<ScalablePicture> pictures_;
 };
 
-// FrameStrip(p): the 36 animation frames of player p (0 human, 1 computer), 25 x 61 each.
+// The 36 animation frames of each player p (0 human, 1 computer), 25 x 61 each.
 struct FrameStrips {
     ImageList ImageList1[2];
 };
 
 // Composes both players' frames from the mask, the board face (sprite) and the two pieces, with
-// bitwise AND and OR on a 25 x 61 scratch surface (Picture1, which lives only in this call).
+// bitwise AND and OR on a 25 x 61 scratch surface (which lives only in this call).
 // Frame f shows the player's disc with its top row at row f of the strip, seen only through the
 // strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
 // the mask and the board face (BoardView::ReleaseCompositionPictures).

@@ -21,9 +21,9 @@ enum class Grid { Design, Finer };
 
 // The standard disc of every hole, piece and face, in a 25 x 25 square: a circle about the
 // square's centre (12.5, 12.5) whose radius squared is 155. At the design's pixel centres it gives
-// every row of the disc's table but one: the design leaves the pixel (19, 22) out of the disc, so
-// that its row 22 ends one pixel further left than row 2. That pixel belongs to the design's grid
-// alone (see OnDesignedDisc); on a finer grid the disc is round.
+// every row of the game's disc at scale 1 but one: that disc lacks the pixel (19, 22), so that its
+// row 22 ends one pixel further left than row 2. The gap belongs to the design's grid alone (see
+// OnDesignedDisc); on a finer grid the disc is round.
 bool OnStandardDisc(double x, double y);
 // The standard disc as the grid shows it: on the design's grid without the pixel (19, 22).
 bool OnDesignedDisc(double x, double y, Grid grid);
@@ -33,14 +33,14 @@ bool OnPanelDisc(double x, double y);
 
 // The pictures, as res/pictures holds them.
 enum class PictureId {
-    SymbolHuman,     // ImgSymbol(0): 25 x 28, three white rows above a blue disc on white
-    SymbolComputer,  // ImgSymbol(1): the same with a red disc
-    Matrix,          // ImgMatrix: 36 x 36, an empty cell: green with a white hole at (5, 5)
-    Mask,            // ImgMask: 25 x 61, black with white holes in rows 0-24 and 36-60
-    Sprite,          // ImgSprite: 25 x 61, green with black holes there
-    Smile1,          // ImgSmile1: 25 x 25, the computer's smiling face
-    Smile2,          // ImgSmile2: the computer's face with its tongue out
-    Smile3,          // ImgSmile3: the human's smiling face
+    SymbolHuman,     // 25 x 28, three white rows above a blue disc on white
+    SymbolComputer,  // the same with a red disc
+    Matrix,          // 36 x 36, an empty cell: green with a white hole at (5, 5)
+    Mask,            // 25 x 61, black with white holes in rows 0-24 and 36-60
+    Sprite,          // 25 x 61, green with black holes there
+    Smile1,          // 25 x 25, the computer's smiling face
+    Smile2,          // the computer's face with its tongue out
+    Smile3,          // the human's smiling face
     PanelHuman,      // 16 x 16, a blue 16-pixel disc on grey
     PanelComputer,   // 16 x 16, a red one
 };

@@ -12,14 +12,14 @@ namespace kelmora {
 // Every image is QImage::Format_RGB32, so that the bitwise raster operations of the frame
 // composition act on exact colours.
 struct Pictures {
-    // ImgSymbol(0) human, ImgSymbol(1) computer: 25 x 28, a disc below 3 white rows
+    // [0] human, [1] computer: 25 x 28, a disc below 3 white rows
     QImage Symbol[2];
-    QImage Matrix;         // ImgMatrix: 36 x 36, an empty cell, board green with a white hole
-    QImage Mask;           // ImgMask: 25 x 61, black with two white holes
-    QImage Sprite;         // ImgSprite: 25 x 61, board green with two black holes
-    QImage Smile1;         // ImgSmile1: 25 x 25, the computer's smiling face
-    QImage Smile2;         // ImgSmile2: 25 x 25, the computer's face with its tongue out
-    QImage Smile3;         // ImgSmile3: 25 x 25, the human's smiling face
+    QImage Matrix;         // 36 x 36, an empty cell, board green with a white hole
+    QImage Mask;           // 25 x 61, black with two white holes
+    QImage Sprite;         // 25 x 61, board green with two black holes
+    QImage Smile1;         // 25 x 25, the computer's smiling face
+    QImage Smile2;         // 25 x 25, the computer's face with its tongue out
+    QImage Smile3;         // 25 x 25, the human's smiling face
     QImage PanelHuman;     // 16 x 16, the first status panel's blue disc on grey
     QImage PanelComputer;  // 16 x 16, the second status panel's red disc on grey
 };
