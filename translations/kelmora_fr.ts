@@ -35,14 +35,6 @@
         <translation>colonne %1 ligne %2</translation>
     </message>
     <message>
-        <source>You have won with %1 lines: %2.</source>
-        <translation>Vous avez gagné avec %1 alignements&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The computer has won with %1 lines: %2.</source>
-        <translation>L&apos;ordinateur a gagné avec %1 alignements&#xa0;: %2.</translation>
-    </message>
-    <message>
         <source>You have won: your line covers %1.</source>
         <translation>Vous avez gagné&#xa0;: votre alignement occupe %1.</translation>
     </message>
@@ -97,6 +89,31 @@
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
         <translation>Votre pion est au-dessus de la colonne %1. Gauche et Droite le déplacent vers la colonne suivante non pleine, Début et Fin vers la première et la dernière&#xa0;; Bas, Entrée ou Espace le fait tomber.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the cells of a winning line (&quot;column 2 row 1, column 3 row 2&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the winning lines (&quot;from ... to ...&quot;) of a win with more than one.</extracomment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have won with %n lines: %1.</source>
+        <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Vous avez gagné avec %n alignement&#xa0;: %1.</numerusform>
+            <numerusform>Vous avez gagné avec %n alignements&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has won with %n lines: %1.</source>
+        <translation>
+            <numerusform>L&apos;ordinateur a gagné avec %n alignement&#xa0;: %1.</numerusform>
+            <numerusform>L&apos;ordinateur a gagné avec %n alignements&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardNews</name>
@@ -113,42 +130,8 @@
         <translation>L&apos;ordinateur commence.</translation>
     </message>
     <message>
-        <source>You</source>
-        <translation>Vous</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
-        <source>You win</source>
-        <translation>Vous gagnez</translation>
-    </message>
-    <message>
-        <source>The computer wins</source>
-        <translation>L&apos;ordinateur gagne</translation>
-    </message>
-    <message>
-        <source>%1, %2 lines: %3.</source>
-        <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation>%1 avec %2 alignements&#xa0;: %3.</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vide</translation>
-    </message>
-    <message>
-        <source>1 piece</source>
-        <translation>1 pion</translation>
-    </message>
-    <message>
-        <source>%1 pieces</source>
-        <translation>%1 pions</translation>
-    </message>
-    <message>
-        <source>Column %1, %2, room for %3.</source>
-        <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation>Colonne %1, %2, place pour %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -170,6 +153,61 @@
     <message>
         <source>Your turn.</source>
         <translation>À vous de jouer.</translation>
+    </message>
+    <message>
+        <source>You: %1.</source>
+        <translation>Vous&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Computer: %1.</source>
+        <translation>Ordinateur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the winning lines (&quot;from ... to ...&quot;) of a win with more than one.</extracomment>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Vous gagnez&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1.</source>
+        <translation>L&apos;ordinateur gagne&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You win, %n lines: %1.</source>
+        <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Vous gagnez avec %n alignement&#xa0;: %1.</numerusform>
+            <numerusform>Vous gagnez avec %n alignements&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer wins, %n lines: %1.</source>
+        <translation>
+            <numerusform>L&apos;ordinateur gagne avec %n alignement&#xa0;: %1.</numerusform>
+            <numerusform>L&apos;ordinateur gagne avec %n alignements&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>you</source>
+        <extracomment>The owner of a piece in the marker&apos;s column: &quot;Column 3: you, computer; room for 4.&quot;</extracomment>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>ordinateur</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the owners of a column&apos;s pieces, from the bottom up (&quot;you, computer&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Column %1: %2; room for %3.</source>
+        <extracomment>%2 is &quot;empty&quot; or the owners of the column&apos;s pieces from the bottom up (&quot;you, computer&quot;); %3 the number of free cells in the column.</extracomment>
+        <translation>Colonne %1&#xa0;: %2&#xa0;; place pour %3.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +575,11 @@ Adresse&#xa0;:
     <message>
         <source>Who begins is chosen before a game.</source>
         <translation>Qui commence se choisit avant une partie.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;, %2 what a click on it does.</extracomment>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

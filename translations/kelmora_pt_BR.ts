@@ -35,14 +35,6 @@
         <translation>coluna %1 linha %2</translation>
     </message>
     <message>
-        <source>You have won with %1 lines: %2.</source>
-        <translation>Você venceu com %1 sequências: %2.</translation>
-    </message>
-    <message>
-        <source>The computer has won with %1 lines: %2.</source>
-        <translation>O computador venceu com %1 sequências: %2.</translation>
-    </message>
-    <message>
         <source>You have won: your line covers %1.</source>
         <translation>Você venceu: sua sequência ocupa %1.</translation>
     </message>
@@ -97,6 +89,31 @@
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
         <translation>Sua peça está sobre a coluna %1. Esquerda e Direita a levam para a próxima coluna com espaço; Home e End, para a primeira e a última; Baixo, Enter ou Espaço a soltam.</translation>
     </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the cells of a winning line (&quot;column 2 row 1, column 3 row 2&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the winning lines (&quot;from ... to ...&quot;) of a win with more than one.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have won with %n lines: %1.</source>
+        <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Você venceu com %n sequência: %1.</numerusform>
+            <numerusform>Você venceu com %n sequências: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer has won with %n lines: %1.</source>
+        <translation>
+            <numerusform>O computador venceu com %n sequência: %1.</numerusform>
+            <numerusform>O computador venceu com %n sequências: %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BoardNews</name>
@@ -113,42 +130,8 @@
         <translation>O computador começa.</translation>
     </message>
     <message>
-        <source>You</source>
-        <translation>Você</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>You win</source>
-        <translation>Você venceu</translation>
-    </message>
-    <message>
-        <source>The computer wins</source>
-        <translation>O computador venceu</translation>
-    </message>
-    <message>
-        <source>%1, %2 lines: %3.</source>
-        <extracomment>%1 is &quot;You win&quot; or &quot;The computer wins&quot;, %2 the number of lines, %3 the lines (&quot;from ... to ...&quot;).</extracomment>
-        <translation>%1 com %2 sequências: %3.</translation>
-    </message>
-    <message>
         <source>empty</source>
         <translation>vazia</translation>
-    </message>
-    <message>
-        <source>1 piece</source>
-        <translation>1 peça</translation>
-    </message>
-    <message>
-        <source>%1 pieces</source>
-        <translation>%1 peças</translation>
-    </message>
-    <message>
-        <source>Column %1, %2, room for %3.</source>
-        <extracomment>%2 is &quot;empty&quot;, &quot;1 piece&quot; or &quot;%1 pieces&quot;; %3 the number of free cells in the column.</extracomment>
-        <translation>Coluna %1, %2, espaço para %3.</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
@@ -170,6 +153,61 @@
     <message>
         <source>Your turn.</source>
         <translation>Sua vez.</translation>
+    </message>
+    <message>
+        <source>You: %1.</source>
+        <translation>Você: %1.</translation>
+    </message>
+    <message>
+        <source>Computer: %1.</source>
+        <translation>Computador: %1.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Separates the winning lines (&quot;from ... to ...&quot;) of a win with more than one.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>You win: %1.</source>
+        <translation>Você venceu: %1.</translation>
+    </message>
+    <message>
+        <source>The computer wins: %1.</source>
+        <translation>O computador venceu: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You win, %n lines: %1.</source>
+        <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
+        <translation>
+            <numerusform>Você venceu com %n sequência: %1.</numerusform>
+            <numerusform>Você venceu com %n sequências: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The computer wins, %n lines: %1.</source>
+        <translation>
+            <numerusform>O computador venceu com %n sequência: %1.</numerusform>
+            <numerusform>O computador venceu com %n sequências: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>you</source>
+        <extracomment>The owner of a piece in the marker&apos;s column: &quot;Column 3: you, computer; room for 4.&quot;</extracomment>
+        <translation>você</translation>
+    </message>
+    <message>
+        <source>computer</source>
+        <translation>computador</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Separates the owners of a column&apos;s pieces, from the bottom up (&quot;you, computer&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Column %1: %2; room for %3.</source>
+        <extracomment>%2 is &quot;empty&quot; or the owners of the column&apos;s pieces from the bottom up (&quot;you, computer&quot;); %3 the number of free cells in the column.</extracomment>
+        <translation>Coluna %1: %2; espaço para %3.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +575,11 @@ Endereço:
     <message>
         <source>Who begins is chosen before a game.</source>
         <translation>Quem começa é escolhido antes de cada partida.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;, %2 what a click on it does.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

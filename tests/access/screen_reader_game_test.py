@@ -31,7 +31,7 @@ ROWS, COLUMNS = 6, 8
 # human begins, the seventh completes a diagonal.
 MOVES = [1, 3, 4, 5, 2, 3, 4]
 LANDED = re.compile(r"(You|Computer): column (\d+), row (\d+)\.")
-MARKER = re.compile(r"Column (\d+), (empty|1 piece|\d+ pieces), room for (\d+)\.")
+MARKER = re.compile(r"Column (\d+): (empty|(?:you|computer)(?:, (?:you|computer))*); room for (\d+)\.")
 LINE = re.compile(r"from column (\d+), row (\d+) to column (\d+), row (\d+)")
 
 
@@ -86,7 +86,7 @@ class ScreenReaderGame(unittest.TestCase):
             lambda: (self.focused() or self.reader.nobody).source_name == "Column chooser", 60))
         self.reader.press("h")
         heard = self.wait_for_notifications(1)
-        self.assertEqual(heard, ["You begin. Your turn. Column 1, empty, room for 6."])
+        self.assertEqual(heard, ["You begin. Your turn. Column 1: empty; room for 6."])
 
         board = [[] for _ in range(COLUMNS)]  # each column's pieces from the bottom
         marker = 0
@@ -99,6 +99,7 @@ class ScreenReaderGame(unittest.TestCase):
                 found = MARKER.fullmatch(said[0])
                 self.assertIsNotNone(found, said)
                 marker = int(found[1]) - 1
+                self.assertEqual(found[2], self.pieces(board[marker]), said)
                 self.assertEqual(int(found[3]), ROWS - len(board[marker]), said)
             before = len(self.notifications())
             self.reader.press("Down")
@@ -118,8 +119,8 @@ class ScreenReaderGame(unittest.TestCase):
             col = int(found[2]) - 1
             self.assertEqual(int(found[3]), len(board[col]) + 1, said)
             board[col].append("Computer")
-            self.assertTrue(said[0].endswith(" Your turn. Column 1, "
-                                             f"{self.pieces(board[0])}, room for "
+            self.assertTrue(said[0].endswith(" Your turn. Column 1: "
+                                             f"{self.pieces(board[0])}; room for "
                                              f"{ROWS - len(board[0])}."), said)
             marker = 0
         else:
@@ -166,7 +167,8 @@ class ScreenReaderGame(unittest.TestCase):
 
     @staticmethod
     def pieces(column):
-        return {0: "empty", 1: "1 piece"}.get(len(column), f"{len(column)} pieces")
+        # Whose the column's pieces are, from the bottom up.
+        return ", ".join("you" if piece == "You" else "computer" for piece in column) or "empty"
 
     def assertNoUnreadableChangeOfTheFocus(self):
         focus = None

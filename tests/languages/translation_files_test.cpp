@@ -25,7 +25,7 @@ struct Message {
     QString context;
     QString source;
     QString comment;
-    QString translation;
+    QStringList forms;        // the translation: its forms for a count (%n), else one
     QString translationType;  // "" when finished; "unfinished", "obsolete", "vanished"
 };
 
@@ -52,6 +52,7 @@ TranslationFile Read(const QString& path) {
     QXmlStreamReader xml(&in);
     QString context;
     Message message;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
@@ -62,13 +63,19 @@ TranslationFile Read(const QString& path) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
             message = Message{context, {}, {}, {}, {}};
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             message.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             message.translationType = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = xml.readElementText();
+            if (numerus) {
+                // The forms for the counts of the language, as <numerusform> elements.
+                while (xml.readNextStartElement()) message.forms << xml.readElementText();
+            } else {
+                message.forms << xml.readElementText();
+            }
             file.messages.push_back(message);
         }
     }
@@ -84,7 +91,7 @@ std::set<std::tuple<QString, QString, QString>> Keys(const TranslationFile& file
 }
 
 std::multiset<QString> Placeholders(const QString& text) {
-    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    static const QRegularExpression placeholder(QStringLiteral("%(\\d+|n)"));
     std::multiset<QString> found;
     for (const auto& match : placeholder.globalMatch(text)) found.insert(match.captured());
     return found;
@@ -147,23 +154,24 @@ TEST_P(TranslationFiles, TranslateEveryText) {
     for (const Message& m : Read(FileOf(GetParam())).messages) {
         const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
         EXPECT_EQ(m.translationType, QString()) << where;
-        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+        EXPECT_FALSE(m.forms.isEmpty()) << where;
+        for (const QString& form : m.forms) EXPECT_FALSE(form.trimmed().isEmpty()) << where;
     }
 }
 
 TEST_P(TranslationFiles, KeepPlaceholdersAccessKeysSpacesAndLineBreaks) {
     for (const Message& m : Read(FileOf(GetParam())).messages) {
-        if (m.translation.isEmpty()) continue;  // reported as untranslated
-        const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
-        EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where;
-        EXPECT_EQ(AccessKeys(m.translation), AccessKeys(m.source)) << where;
-        EXPECT_EQ(m.translation.startsWith(QLatin1Char(' ')), m.source.startsWith(QLatin1Char(' ')))
-            << where;
-        EXPECT_EQ(m.translation.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n')))
-            << where;
-        EXPECT_EQ(m.translation.endsWith(QLatin1String("...")),
-                  m.source.endsWith(QLatin1String("...")))
-            << where;
+        for (const QString& form : m.forms) {
+            if (form.isEmpty()) continue;  // reported as untranslated
+            const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
+            EXPECT_EQ(Placeholders(form), Placeholders(m.source)) << where;
+            EXPECT_EQ(AccessKeys(form), AccessKeys(m.source)) << where;
+            EXPECT_EQ(form.startsWith(QLatin1Char(' ')), m.source.startsWith(QLatin1Char(' ')))
+                << where;
+            EXPECT_EQ(form.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n'))) << where;
+            EXPECT_EQ(form.endsWith(QLatin1String("...")), m.source.endsWith(QLatin1String("...")))
+                << where;
+        }
     }
 }
 

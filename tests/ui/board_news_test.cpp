@@ -49,7 +49,7 @@ const NewsCase kCases[] = {
          b.MarkerDrawn(0, kHuman);
          b.BandInput(Enabling::On);
      },
-     "You begin. Your turn. Column 1, empty, room for 6."},
+     "You begin. Your turn. Column 1: empty; room for 6."},
     {"ComputerBegins", Waiting,
      [](ShownBoard& b) {
          b.StartPanels(Enabling::Off);
@@ -57,13 +57,13 @@ const NewsCase kCases[] = {
      },
      "The computer begins."},
     {"MarkerMoves", HumanToMove, [](ShownBoard& b) { b.MarkerDrawn(3, kHuman); },
-     "Column 4, 2 pieces, room for 4."},
+     "Column 4: you, computer; room for 4."},
     {"MarkerOverOnePiece", HumanToMove,
      [](ShownBoard& b) {
          b.DropStepDrawn(LandingStep(kHuman, 6, 0, 6));
          b.MarkerDrawn(6, kHuman);
      },
-     "You: column 7, row 1. Column 7, 1 piece, room for 5."},
+     "You: column 7, row 1. Column 7: you; room for 5."},
     {"MarkerStaysSilent", HumanToMove, [](ShownBoard& b) { b.MarkerDrawn(1, kHuman); }, ""},
     {"HumansDropStarts", HumanToMove,
      [](ShownBoard& b) {
@@ -91,7 +91,7 @@ const NewsCase kCases[] = {
          b.MarkerDrawn(0, kHuman);
          b.BandInput(Enabling::On);
      },
-     "Computer: column 6, row 1. Your turn. Column 1, empty, room for 6."},
+     "Computer: column 6, row 1. Your turn. Column 1: empty; room for 6."},
     {"HumanWinsOneLine",
      [](ShownBoard& b) {
          Waiting(b);

@@ -45,7 +45,7 @@ def main():
                                                                         "orca-debug.txt")
         from screen_reader_probe import ScreenReaderProbe
         reader = ScreenReaderProbe()
-        session.start(["orca", "--replace", "--disable", "braille", "--user-prefs",
+        session.start(["orca", "--disable", "braille", "--user-prefs",
                        os.path.join(session.home.name, "orca"), "--debug-file", debug_file],
                       stdout=subprocess_null(), stderr=subprocess_null())
         reader.pump(8)

@@ -42,7 +42,8 @@ QString WinningCells(const ShownBoard& board) {
             }
         }
     }
-    return cells.join(QStringLiteral(", "));
+    //: Separates the cells of a winning line ("column 2 row 1, column 3 row 2").
+    return cells.join(QCoreApplication::translate("BoardDescription", ", "));
 }
 
 // A win: the cells of its line, or each line from end to end where the piece completed more than
@@ -51,13 +52,17 @@ QString Won(const ShownBoard& board, const Settings& settings) {
     const bool human = board.Winner() == kHuman;
     const QStringList lines =
         WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
-    if (lines.size() > 1) {
-        return (human ? QCoreApplication::translate("BoardDescription",
-                                                    "You have won with %1 lines: %2.")
+    const int count = static_cast<int>(lines.size());
+    if (count > 1) {
+        //: Separates the winning lines ("from ... to ...") of a win with more than one.
+        const QString all = lines.join(QCoreApplication::translate("BoardDescription", "; "));
+        //: %n is the number of lines (2 or more), %1 the lines ("from ... to ...").
+        return (human ? QCoreApplication::translate(
+                            "BoardDescription", "You have won with %n lines: %1.", nullptr, count)
                       : QCoreApplication::translate("BoardDescription",
-                                                    "The computer has won with %1 lines: %2."))
-            .arg(lines.size())
-            .arg(lines.join(QStringLiteral("; ")));
+                                                    "The computer has won with %n lines: %1.",
+                                                    nullptr, count))
+            .arg(all);
     }
     return (human ? QCoreApplication::translate("BoardDescription",
                                                 "You have won: your line covers %1.")
@@ -120,7 +125,7 @@ QString Pieces(const ShownBoard& board) {
                     .arg(Number(col),
                          first ? QCoreApplication::translate("BoardDescription", " from the bottom")
                                : QString(),
-                         pieces.join(QStringLiteral(", ")));
+                         pieces.join(QCoreApplication::translate("BoardDescription", ", ")));
         first = false;
     }
     if (someEmpty) text += QCoreApplication::translate("BoardDescription", " Other columns empty.");

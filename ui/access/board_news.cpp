@@ -14,12 +14,6 @@ QString Cell(int col, int row) {
     return QCoreApplication::translate("BoardNews", "column %1, row %2").arg(col + 1).arg(row + 1);
 }
 
-int Height(const ShownBoard& board, int col) {
-    int height = 0;
-    while (height < board.Rows() && board.Cell(col, height) != kEmpty) ++height;
-    return height;
-}
-
 QString Starter(const ShownBoard& board) {
     const Int16 player =
         board.Falling().player != kEmpty ? board.Falling().player : board.MarkerPlayer();
@@ -30,25 +24,30 @@ QString Starter(const ShownBoard& board) {
 }
 
 QString Landed(const ShownBoard::Move& move) {
-    return QStringLiteral("%1: %2.").arg(move.player == kHuman
-                                             ? QCoreApplication::translate("BoardNews", "You")
-                                             : QCoreApplication::translate("BoardNews", "Computer"),
-                                         Cell(move.column, move.row));
+    const QString cell = Cell(move.column, move.row);
+    return move.player == kHuman
+               ? QCoreApplication::translate("BoardNews", "You: %1.").arg(cell)
+               : QCoreApplication::translate("BoardNews", "Computer: %1.").arg(cell);
 }
 
 QString Won(const ShownBoard& board, const Settings& settings) {
     const bool human = board.Winner() == kHuman;
     const QStringList lines =
         WinningLines(board, human ? settings.HumanWinNumber : settings.ComputerWinNumber);
-    const QString who = human ? QCoreApplication::translate("BoardNews", "You win")
-                              : QCoreApplication::translate("BoardNews", "The computer wins");
-    if (lines.size() == 1) return QStringLiteral("%1: %2.").arg(who, lines.front());
-    //: %1 is "You win" or "The computer wins", %2 the number of lines, %3 the lines ("from ... to
-    //: ...").
-    return QCoreApplication::translate("BoardNews", "%1, %2 lines: %3.")
-        .arg(who)
-        .arg(lines.size())
-        .arg(lines.join(QStringLiteral("; ")));
+    const int count = static_cast<int>(lines.size());
+    //: Separates the winning lines ("from ... to ...") of a win with more than one.
+    const QString all = lines.join(QCoreApplication::translate("BoardNews", "; "));
+    if (count == 1) {
+        return human ? QCoreApplication::translate("BoardNews", "You win: %1.").arg(all)
+                     : QCoreApplication::translate("BoardNews", "The computer wins: %1.").arg(all);
+    }
+    //: %n is the number of lines (2 or more), %1 the lines ("from ... to ...").
+    return human
+               ? QCoreApplication::translate("BoardNews", "You win, %n lines: %1.", nullptr, count)
+                     .arg(all)
+               : QCoreApplication::translate("BoardNews", "The computer wins, %n lines: %1.",
+                                             nullptr, count)
+                     .arg(all);
 }
 
 }  // namespace
@@ -56,14 +55,22 @@ QString Won(const ShownBoard& board, const Settings& settings) {
 QString DescribeMarker(const ShownBoard& board) {
     const int col = board.MarkerColumn();
     if (col < 0) return {};
-    const int height = Height(board, col);
-    const int room = board.Rows() - height;
-    QString pieces = height == 0 ? QCoreApplication::translate("BoardNews", "empty")
-                     : height == 1
-                         ? QCoreApplication::translate("BoardNews", "1 piece")
-                         : QCoreApplication::translate("BoardNews", "%1 pieces").arg(height);
-    //: %2 is "empty", "1 piece" or "%1 pieces"; %3 the number of free cells in the column.
-    return QCoreApplication::translate("BoardNews", "Column %1, %2, room for %3.")
+    QStringList owners;
+    for (int row = 0; row < board.Rows() && board.Cell(col, row) != kEmpty; ++row) {
+        //: The owner of a piece in the marker's column: "Column 3: you, computer; room for 4."
+        owners << (board.Cell(col, row) == kHuman
+                       ? QCoreApplication::translate("BoardNews", "you")
+                       : QCoreApplication::translate("BoardNews", "computer"));
+    }
+    const int room = board.Rows() - static_cast<int>(owners.size());
+    QString pieces = QCoreApplication::translate("BoardNews", "empty");
+    if (!owners.isEmpty()) {
+        //: Separates the owners of a column's pieces, from the bottom up ("you, computer").
+        pieces = owners.join(QCoreApplication::translate("BoardNews", ", "));
+    }
+    //: %2 is "empty" or the owners of the column's pieces from the bottom up ("you, computer");
+    //: %3 the number of free cells in the column.
+    return QCoreApplication::translate("BoardNews", "Column %1: %2; room for %3.")
         .arg(col + 1)
         .arg(pieces)
         .arg(room);

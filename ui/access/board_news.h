@@ -15,7 +15,8 @@ namespace kelmora {
 // the board view showed before an event with what it shows after. Columns and rows are counted
 // from 1, rows from the bottom, as a player counts them.
 
-// The marker in the band and what its column holds, e.g. "Column 3, 2 pieces, room for 4."
+// The marker in the band and whose pieces its column holds from the bottom up, e.g.
+// "Column 3: you, computer; room for 4."
 QString DescribeMarker(const ShownBoard& board);
 
 // Each winning line of the winner's pieces, from one end to the other, e.g.

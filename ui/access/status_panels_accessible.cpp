@@ -90,8 +90,11 @@ class PanelButton : public QAccessibleInterface, public QAccessibleActionInterfa
     QString Description() const {
         if (!bar_) return {};
         const QString text = bar_->PanelText(index_).simplified();
-        if (bar_->isEnabled())
-            return QStringLiteral("%1: %2.").arg(text, StatusPanels::ToolTip(index_));
+        if (bar_->isEnabled()) {
+            //: %1 is the panel's text, such as "Human  4", %2 what a click on it does.
+            return QCoreApplication::translate("StatusPanelsAccessible", "%1: %2.")
+                .arg(text, StatusPanels::ToolTip(index_));
+        }
         if (bar_->Bevel(index_) == PanelBevel::Inset) {
             //: %1 is the panel's text, such as "Human  4".
             return QCoreApplication::translate("StatusPanelsAccessible", "%1: began this game.")
