@@ -518,7 +518,7 @@ Indirizzo:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Come &amp;giocare</translation>
+        <translation>Co&amp;me giocare</translation>
     </message>
     <message>
         <source>&amp;About...</source>

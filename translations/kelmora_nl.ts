@@ -506,7 +506,7 @@ Adres:
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation>Help &amp;gebruiken</translation>
+        <translation>&amp;Help gebruiken</translation>
     </message>
     <message>
         <source>&amp;Contents</source>

@@ -7,6 +7,7 @@
 #include <QString>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ui/platform/game_language.h"
 
@@ -23,8 +24,15 @@ inline auto EachLanguage() {
     return ::testing::ValuesIn(TranslatedLanguages().begin(), TranslatedLanguages().end());
 }
 
+// English (the empty code) and then each translation.
+inline auto EnglishAndEachLanguage() {
+    std::vector<QString> languages{QString()};
+    languages.insert(languages.end(), TranslatedLanguages().begin(), TranslatedLanguages().end());
+    return ::testing::ValuesIn(languages);
+}
+
 inline std::string LanguageCode(const ::testing::TestParamInfo<QString>& language) {
-    return language.param.toStdString();
+    return language.param.isEmpty() ? std::string("en") : language.param.toStdString();
 }
 
 }  // namespace kelmora::language_tests
