@@ -32,7 +32,7 @@ git ls-files | while IFS= read -r file; do
         *.cpp | *.h) open="// " close="" ;;
         CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | .ci/run | .gitignore | .clang-format | *.desktop)
             open="# " close="" ;;
-        *.6) open='.\" ' close="" ;;
+        *.6 | *.6.in) open='.\" ' close="" ;;
         *.css) open="/* " close=" */" ;;
         *.html | *.qhp | *.xml | *.svg | *.md) open="<!-- " close=" -->" ;;
         *) echo "add_spdx_headers: no comment syntax known for $file" >&2; exit 1 ;;
@@ -44,7 +44,7 @@ git ls-files | while IFS= read -r file; do
             *) skip=1 ;;
         esac
         for line in "${lines[@]}"; do printf '%s%s%s\n' "$open" "$line" "$close"; done
-        case "$file" in *.6) ;; *) printf '\n' ;; esac
+        case "$file" in *.6 | *.6.in) ;; *) printf '\n' ;; esac
         tail -n +"$skip" "$file"
     } > "$file.spdx-new"
     chmod --reference="$file" "$file.spdx-new"

@@ -321,8 +321,9 @@
 <context>
     <name>FrmStart</name>
     <message>
-        <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation>Trevalk   Kelmora   Version 2.0</translation>
+        <source>Trevalk   Kelmora   Version %1</source>
+        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
+        <translation>Trevalk   Kelmora   Version %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -333,12 +334,13 @@
         <translation>Kelmora</translation>
     </message>
     <message>
-        <source>Trevalk Kelmora, version 2.0</source>
-        <translation>Trevalk Kelmora, version 2.0</translation>
-    </message>
-    <message>
         <source>Kelmora icon</source>
         <translation>Icône de Kelmora</translation>
+    </message>
+    <message>
+        <source>Trevalk Kelmora, version %1</source>
+        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
+        <translation>Trevalk Kelmora, version %1</translation>
     </message>
 </context>
 <context>

@@ -321,8 +321,9 @@
 <context>
     <name>FrmStart</name>
     <message>
-        <source>Trevalk   Kelmora   Version 2.0</source>
-        <translation>Trevalk   Kelmora   Versione 2.0</translation>
+        <source>Trevalk   Kelmora   Version %1</source>
+        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
+        <translation>Trevalk   Kelmora   Versione %1</translation>
     </message>
     <message>
         <source>OK</source>
@@ -333,12 +334,13 @@
         <translation>Kelmora</translation>
     </message>
     <message>
-        <source>Trevalk Kelmora, version 2.0</source>
-        <translation>Trevalk Kelmora, versione 2.0</translation>
-    </message>
-    <message>
         <source>Kelmora icon</source>
         <translation>Icona di Kelmora</translation>
+    </message>
+    <message>
+        <source>Trevalk Kelmora, version %1</source>
+        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
+        <translation>Trevalk Kelmora, versione %1</translation>
     </message>
 </context>
 <context>

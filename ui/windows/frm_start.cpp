@@ -41,8 +41,10 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
 
-    lblTitle_ = new QLabel(
-        QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version 2.0"), clientArea_);
+    //: %1 is the game's version, such as 2.0.
+    lblTitle_ = new QLabel(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
+                               .arg(QStringLiteral(KELMORA_VERSION)),
+                           clientArea_);
     lblTitle_->setObjectName(QStringLiteral("LblTitle"));
     lblTitle_->setGeometry(17, 8, 305, 20);
     lblTitle_->setFont(DesignFont(12, true, true));
@@ -74,8 +76,9 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
 
     // The box has no caption; a screen reader names it by these.
     setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora"));
-    setAccessibleDescription(
-        QCoreApplication::translate("FrmStart", "Trevalk Kelmora, version 2.0"));
+    //: %1 is the game's version, such as 2.0.
+    setAccessibleDescription(QCoreApplication::translate("FrmStart", "Trevalk Kelmora, version %1")
+                                 .arg(QStringLiteral(KELMORA_VERSION)));
     picIcon_->setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora icon"));
 }
 
