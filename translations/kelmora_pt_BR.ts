@@ -36,19 +36,19 @@
     </message>
     <message>
         <source>You have won with %1 lines: %2.</source>
-        <translation>Você venceu com %1 sequências: %2.</translation>
+        <translation>Você ganhou com %1 sequências: %2.</translation>
     </message>
     <message>
         <source>The computer has won with %1 lines: %2.</source>
-        <translation>O computador venceu com %1 sequências: %2.</translation>
+        <translation>O computador ganhou com %1 sequências: %2.</translation>
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation>Você venceu: sua sequência ocupa %1.</translation>
+        <translation>Você ganhou: sua sequência ocupa %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation>O computador venceu: a sequência vencedora ocupa %1.</translation>
+        <translation>O computador ganhou: a sequência vencedora ocupa %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
+        <translation>O tabuleiro está cheio: ninguém ganhou.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Sua peça está sobre a coluna %1. Esquerda e Direita a levam para a próxima coluna com espaço; Home e End, para a primeira e a última; Baixo, Enter ou Espaço a soltam.</translation>
+        <translation>Sua peça está sobre a coluna %1. Seta para a esquerda e Seta para a direita a levam para a próxima coluna que ainda tem espaço; Home e End, para a primeira e a última; Seta para baixo, Enter ou Espaço a soltam.</translation>
     </message>
 </context>
 <context>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>You win</source>
-        <translation>Você venceu</translation>
+        <translation>Você ganhou</translation>
     </message>
     <message>
         <source>The computer wins</source>
-        <translation>O computador venceu</translation>
+        <translation>O computador ganhou</translation>
     </message>
     <message>
         <source>%1, %2 lines: %3.</source>
@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation>de %1 até %2</translation>
+        <translation>da %1 até a %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation>Novo jogo.</translation>
+        <translation>Nova partida.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
+        <translation>O tabuleiro está cheio: ninguém ganhou.</translation>
     </message>
     <message>
         <source>Your turn.</source>
@@ -257,11 +257,11 @@
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation>Quantas peças alinhadas são necessárias para você vencer</translation>
+        <translation>Quantas peças alinhadas são necessárias para você ganhar</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation>Quantas peças alinhadas são necessárias para o computador vencer</translation>
+        <translation>Quantas peças alinhadas são necessárias para o computador ganhar</translation>
     </message>
     <message>
         <source>Level</source>
@@ -317,7 +317,7 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele não existe ou não pode ser lido.
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”: ele não existe ou não pode ser lido.
 
 Locais pesquisados:</translation>
     </message>
@@ -328,7 +328,7 @@ Locais pesquisados:</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele está danificado ou não é um arquivo de ajuda.
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”: ele está danificado ou não é um arquivo de ajuda.
 
 Arquivo:</translation>
     </message>
@@ -428,7 +428,7 @@ Endereço:
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Jogo</translation>
+        <translation>J&amp;ogo</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -480,7 +480,7 @@ Endereço:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Como &amp;jogar</translation>
+        <translation>Co&amp;mo jogar</translation>
     </message>
     <message>
         <source>&amp;About...</source>
