@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Dein Spielstein steht über Spalte %1. Mit Pfeil nach links und nach rechts ziehst du ihn zur nächsten Spalte mit Platz, mit Pos1 und Ende zur ersten und letzten; mit Pfeil nach unten, Eingabe oder Leertaste wirfst du ihn ein.</translation>
+        <translation>Dein Spielstein steht über Spalte %1. Mit Pfeil links und Pfeil rechts ziehst du ihn zur nächsten Spalte mit Platz, mit Pos1 und Ende zur ersten und letzten; mit Pfeil unten, Eingabetaste oder Leertaste wirfst du ihn ein.</translation>
     </message>
     <message>
         <source>, </source>

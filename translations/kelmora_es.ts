@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Tu ficha está sobre la columna %1. Izquierda y Derecha la llevan a la siguiente columna con hueco; Inicio y Fin, a la primera y a la última; Abajo, Intro o Espacio la sueltan.</translation>
+        <translation>Tu ficha está sobre la columna %1. Flecha izquierda y Flecha derecha la llevan a la siguiente columna con sitio; Inicio y Fin, a la primera y a la última; Flecha abajo, Intro o Espacio la sueltan.</translation>
     </message>
     <message>
         <source>, </source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation>desde %1 hasta %2</translation>
+        <translation>desde la %1 hasta la %2</translation>
     </message>
     <message>
         <source>New game.</source>
@@ -207,7 +207,7 @@
     <message>
         <source>Column %1: %2; room for %3.</source>
         <extracomment>%2 is &quot;empty&quot; or the owners of the column&apos;s pieces from the bottom up (&quot;you, computer&quot;); %3 the number of free cells in the column.</extracomment>
-        <translation>Columna %1: %2; hueco para %3.</translation>
+        <translation>Columna %1: %2; sitio para %3.</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>No se ha podido abrir el archivo de ayuda &quot;%1&quot;: no existe o no se puede leer.
+        <translation>No se ha podido abrir el archivo de ayuda «%1»: no existe o no se puede leer.
 
 Ubicaciones en las que se ha buscado:</translation>
     </message>
@@ -368,7 +368,7 @@ Ubicaciones en las que se ha buscado:</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>No se ha podido abrir el archivo de ayuda &quot;%1&quot;: está dañado o no es un archivo de ayuda.
+        <translation>No se ha podido abrir el archivo de ayuda «%1»: está dañado o no es un archivo de ayuda.
 
 Archivo:</translation>
     </message>
@@ -520,7 +520,7 @@ Dirección:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Cómo &amp;jugar</translation>
+        <translation>Có&amp;mo jugar</translation>
     </message>
     <message>
         <source>&amp;About...</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Votre pion est au-dessus de la colonne %1. Gauche et Droite le déplacent vers la colonne suivante non pleine, Début et Fin vers la première et la dernière&#xa0;; Bas, Entrée ou Espace le fait tomber.</translation>
+        <translation>Votre pion est au-dessus de la colonne %1. Flèche gauche et Flèche droite le déplacent vers la colonne suivante qui a de la place, Origine et Fin vers la première et la dernière&#xa0;; Flèche bas, Entrée ou Espace le font tomber.</translation>
     </message>
     <message>
         <source>, </source>
@@ -457,7 +457,7 @@ Adresse&#xa0;:
     </message>
     <message>
         <source>Intermediate</source>
-        <translation>Intermédiaire</translation>
+        <translation>Confirmé</translation>
     </message>
     <message>
         <source>Expert</source>
@@ -520,7 +520,7 @@ Adresse&#xa0;:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Comment &amp;jouer</translation>
+        <translation>&amp;Comment jouer</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -576,7 +576,7 @@ Adresse&#xa0;:
     </message>
     <message>
         <source>Who begins is chosen before a game.</source>
-        <translation>Qui commence se choisit avant une partie.</translation>
+        <translation>On choisit qui commence avant chaque partie.</translation>
     </message>
     <message>
         <source>%1: %2.</source>

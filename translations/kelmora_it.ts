@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>La tua pedina è sopra la colonna %1. Sinistra e Destra la spostano alla colonna successiva non piena, Inizio e Fine alla prima e all&apos;ultima; Giù, Invio o Spazio la fanno cadere.</translation>
+        <translation>La tua pedina è sopra la colonna %1. Freccia sinistra e Freccia destra la spostano alla colonna successiva che ha ancora posto, Home e Fine alla prima e all&apos;ultima; Freccia giù, Invio o Spazio la fanno cadere.</translation>
     </message>
     <message>
         <source>, </source>
@@ -207,7 +207,7 @@
     <message>
         <source>Column %1: %2; room for %3.</source>
         <extracomment>%2 is &quot;empty&quot; or the owners of the column&apos;s pieces from the bottom up (&quot;you, computer&quot;); %3 the number of free cells in the column.</extracomment>
-        <translation>Colonna %1: %2; spazio per %3.</translation>
+        <translation>Colonna %1: %2; posto per %3.</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>Impossibile aprire il file di aiuto &quot;%1&quot;: manca o non è leggibile.
+        <translation>Impossibile aprire il file della guida «%1»: manca o non è leggibile.
 
 Posizioni esaminate:</translation>
     </message>
@@ -368,7 +368,7 @@ Posizioni esaminate:</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>Impossibile aprire il file di aiuto &quot;%1&quot;: è danneggiato o non è un file di aiuto.
+        <translation>Impossibile aprire il file della guida «%1»: è danneggiato o non è un file della guida.
 
 File:</translation>
     </message>
@@ -376,7 +376,7 @@ File:</translation>
         <source>The help cannot be shown: the SQLite driver of Qt, through which help files are read, is not installed.
 
 It comes with the Debian package:</source>
-        <translation>Impossibile mostrare l&apos;aiuto: il driver SQLite di Qt, con cui si leggono i file di aiuto, non è installato.
+        <translation>Impossibile mostrare la guida: il driver SQLite di Qt, con cui si leggono i file della guida, non è installato.
 
 È incluso nel pacchetto Debian:</translation>
     </message>
@@ -384,7 +384,7 @@ It comes with the Debian package:</source>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation>Impossibile mostrare l&apos;aiuto: il visualizzatore dell&apos;aiuto non ha trovato alcuna cartella in cui tenere i propri file di lavoro.
+        <translation>Impossibile mostrare la guida: il visualizzatore della guida non ha trovato alcuna cartella in cui tenere i propri file di lavoro.
 
 Posizioni provate:</translation>
     </message>
@@ -403,7 +403,7 @@ Indirizzo:
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation>Aiuto di Kelmora</translation>
+        <translation>Guida di Kelmora</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -442,7 +442,7 @@ Indirizzo:
     </message>
     <message>
         <source>Help page</source>
-        <translation>Pagina dell&apos;aiuto</translation>
+        <translation>Pagina della guida</translation>
     </message>
     <message>
         <source>Topics and page</source>
@@ -508,7 +508,7 @@ Indirizzo:
     </message>
     <message>
         <source>&amp;How to use Help</source>
-        <translation>&amp;Come usare l&apos;aiuto</translation>
+        <translation>&amp;Come usare la guida</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -543,11 +543,11 @@ Indirizzo:
     <name>StatusPanelsAccessible</name>
     <message>
         <source>Human begins</source>
-        <translation>Comincia l&apos;umano</translation>
+        <translation>Inizia l&apos;umano</translation>
     </message>
     <message>
         <source>Computer begins</source>
-        <translation>Comincia il computer</translation>
+        <translation>Inizia il computer</translation>
     </message>
     <message>
         <source>%1: began this game.</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Je schijf hangt boven kolom %1. Met pijl-links en pijl-rechts schuif je hem naar de volgende kolom met ruimte, met Home en End naar de eerste en laatste; met pijl-omlaag, Enter of spatie laat je hem vallen.</translation>
+        <translation>Je schijf hangt boven kolom %1. Met Pijl-links en Pijl-rechts schuif je hem naar de volgende kolom waar nog plaats is, met Home en End naar de eerste en de laatste; met Pijl-omlaag, Enter of Spatiebalk laat je hem vallen.</translation>
     </message>
     <message>
         <source>, </source>
@@ -207,7 +207,7 @@
     <message>
         <source>Column %1: %2; room for %3.</source>
         <extracomment>%2 is &quot;empty&quot; or the owners of the column&apos;s pieces from the bottom up (&quot;you, computer&quot;); %3 the number of free cells in the column.</extracomment>
-        <translation>Kolom %1: %2; ruimte voor %3.</translation>
+        <translation>Kolom %1: %2; plaats voor %3.</translation>
     </message>
 </context>
 <context>
@@ -348,7 +348,7 @@
     <message>
         <source>How to play</source>
         <extracomment>The keyword of the page &quot;How to play&quot; in the index of this language&apos;s help file.</extracomment>
-        <translation>Hoe speel je</translation>
+        <translation>Speluitleg</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>Het helpbestand &quot;%1&quot; kan niet worden geopend: het ontbreekt of kan niet worden gelezen.
+        <translation>Het helpbestand “%1” kan niet worden geopend: het ontbreekt of kan niet worden gelezen.
 
 Doorzochte mappen:</translation>
     </message>
@@ -368,7 +368,7 @@ Doorzochte mappen:</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>Het helpbestand &quot;%1&quot; kan niet worden geopend: het is beschadigd of geen helpbestand.
+        <translation>Het helpbestand “%1” kan niet worden geopend: het is beschadigd of geen helpbestand.
 
 Bestand:</translation>
     </message>
@@ -384,7 +384,7 @@ Het zit in het Debian-pakket:</translation>
         <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
 
 Places tried:</source>
-        <translation>De help kan niet worden weergegeven: de helpviewer heeft geen map gevonden waarin hij zijn werkbestanden kan bewaren.
+        <translation>De help kan niet worden weergegeven: het helpvenster heeft geen map gevonden waarin het zijn werkbestanden kan bewaren.
 
 Geprobeerde mappen:</translation>
     </message>
@@ -403,7 +403,7 @@ Adres:
     <name>HelpViewer</name>
     <message>
         <source>Kelmora Help</source>
-        <translation>Kelmora Help</translation>
+        <translation>Kelmora-help</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -520,7 +520,7 @@ Adres:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Hoe &amp;speel je</translation>
+        <translation>&amp;Speluitleg</translation>
     </message>
     <message>
         <source>&amp;About...</source>

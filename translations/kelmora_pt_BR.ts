@@ -36,11 +36,11 @@
     </message>
     <message>
         <source>You have won: your line covers %1.</source>
-        <translation>Você venceu: sua sequência ocupa %1.</translation>
+        <translation>Você ganhou: sua sequência ocupa %1.</translation>
     </message>
     <message>
         <source>The computer has won: its line covers %1.</source>
-        <translation>O computador venceu: a sequência vencedora ocupa %1.</translation>
+        <translation>O computador ganhou: a sequência vencedora ocupa %1.</translation>
     </message>
     <message>
         <source>Your turn: your piece is over column %1.</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>The board is full: nobody has won.</source>
-        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
+        <translation>O tabuleiro está cheio: ninguém ganhou.</translation>
     </message>
     <message>
         <source>The computer&apos;s turn.</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Your piece is over column %1. Left and Right move it to the next column with room, Home and End to the first and last; Down, Enter or Space drops it.</source>
-        <translation>Sua peça está sobre a coluna %1. Esquerda e Direita a levam para a próxima coluna com espaço; Home e End, para a primeira e a última; Baixo, Enter ou Espaço a soltam.</translation>
+        <translation>Sua peça está sobre a coluna %1. Seta para a esquerda e Seta para a direita a levam para a próxima coluna que ainda tem espaço; Home e End, para a primeira e a última; Seta para baixo, Enter ou Espaço a soltam.</translation>
     </message>
     <message>
         <source>, </source>
@@ -103,15 +103,15 @@
         <source>You have won with %n lines: %1.</source>
         <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
         <translation>
-            <numerusform>Você venceu com %n sequência: %1.</numerusform>
-            <numerusform>Você venceu com %n sequências: %1.</numerusform>
+            <numerusform>Você ganhou com %n sequência: %1.</numerusform>
+            <numerusform>Você ganhou com %n sequências: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer has won with %n lines: %1.</source>
         <translation>
-            <numerusform>O computador venceu com %n sequência: %1.</numerusform>
-            <numerusform>O computador venceu com %n sequências: %1.</numerusform>
+            <numerusform>O computador ganhou com %n sequência: %1.</numerusform>
+            <numerusform>O computador ganhou com %n sequências: %1.</numerusform>
         </translation>
     </message>
 </context>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation>de %1 até %2</translation>
+        <translation>da %1 até a %2</translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation>Novo jogo.</translation>
+        <translation>Nova partida.</translation>
     </message>
     <message>
         <source>Choose who begins: H for you, C for the computer.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>The board is full: nobody wins.</source>
-        <translation>O tabuleiro está cheio: ninguém venceu.</translation>
+        <translation>O tabuleiro está cheio: ninguém ganhou.</translation>
     </message>
     <message>
         <source>Your turn.</source>
@@ -169,25 +169,25 @@
     </message>
     <message>
         <source>You win: %1.</source>
-        <translation>Você venceu: %1.</translation>
+        <translation>Você ganhou: %1.</translation>
     </message>
     <message>
         <source>The computer wins: %1.</source>
-        <translation>O computador venceu: %1.</translation>
+        <translation>O computador ganhou: %1.</translation>
     </message>
     <message numerus="yes">
         <source>You win, %n lines: %1.</source>
         <extracomment>%n is the number of lines (2 or more), %1 the lines (&quot;from ... to ...&quot;).</extracomment>
         <translation>
-            <numerusform>Você venceu com %n sequência: %1.</numerusform>
-            <numerusform>Você venceu com %n sequências: %1.</numerusform>
+            <numerusform>Você ganhou com %n sequência: %1.</numerusform>
+            <numerusform>Você ganhou com %n sequências: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer wins, %n lines: %1.</source>
         <translation>
-            <numerusform>O computador venceu com %n sequência: %1.</numerusform>
-            <numerusform>O computador venceu com %n sequências: %1.</numerusform>
+            <numerusform>O computador ganhou com %n sequência: %1.</numerusform>
+            <numerusform>O computador ganhou com %n sequências: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation>Quantas peças alinhadas são necessárias para você vencer</translation>
+        <translation>Quantas peças alinhadas são necessárias para você ganhar</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation>Quantas peças alinhadas são necessárias para o computador vencer</translation>
+        <translation>Quantas peças alinhadas são necessárias para o computador ganhar</translation>
     </message>
     <message>
         <source>Level</source>
@@ -357,7 +357,7 @@
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
 
 Places searched:</source>
-        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele não existe ou não pode ser lido.
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”: ele não existe ou não pode ser lido.
 
 Locais pesquisados:</translation>
     </message>
@@ -368,7 +368,7 @@ Locais pesquisados:</translation>
         <source>The help file &quot;%1&quot; could not be opened: it is damaged or is not a help file.
 
 File:</source>
-        <translation>Não foi possível abrir o arquivo de ajuda &quot;%1&quot;: ele está danificado ou não é um arquivo de ajuda.
+        <translation>Não foi possível abrir o arquivo de ajuda “%1”: ele está danificado ou não é um arquivo de ajuda.
 
 Arquivo:</translation>
     </message>
@@ -468,7 +468,7 @@ Endereço:
     <name>MainMenus</name>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;Jogo</translation>
+        <translation>J&amp;ogo</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -520,7 +520,7 @@ Endereço:
     </message>
     <message>
         <source>How to &amp;play</source>
-        <translation>Como &amp;jogar</translation>
+        <translation>Co&amp;mo jogar</translation>
     </message>
     <message>
         <source>&amp;About...</source>

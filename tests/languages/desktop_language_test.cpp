@@ -28,7 +28,7 @@ const std::map<QString, Shown> kShown = {
     {"nl", {"Kelmora  [Beginner]", {"&Spel", "S&nelheid", "&Help"}}},
     {"es", {"Kelmora  [Principiante]", {"&Partida", "&Velocidad", "Ay&uda"}}},
     {"it", {"Kelmora  [Principiante]", {"&Partita", "&Velocità", "&Aiuto"}}},
-    {"pt_BR", {"Kelmora  [Iniciante]", {"&Jogo", "&Velocidade", "Aj&uda"}}},
+    {"pt_BR", {"Kelmora  [Iniciante]", {"J&ogo", "&Velocidade", "Aj&uda"}}},
 };
 
 class DesktopLanguage : public ProgramTest {};

@@ -53,10 +53,10 @@ struct LanguageHelp {
 constexpr LanguageHelp kLanguageHelp[] = {
     {"de", "Kelmora-Hilfe", "Spielanleitung", "Der Dialog Optionen", "Hilfe verwenden"},
     {"fr", "Aide de Kelmora", "Comment jouer", "La boîte de dialogue Options", "Utiliser l'aide"},
-    {"nl", "Kelmora Help", "Hoe speel je", "Het venster Opties", "Help gebruiken"},
+    {"nl", "Kelmora-help", "Speluitleg", "Het venster Opties", "Help gebruiken"},
     {"es", "Ayuda de Kelmora", "Cómo jugar", "El cuadro de diálogo Opciones", "Cómo usar la ayuda"},
-    {"it", "Aiuto di Kelmora", "Come giocare", "La finestra di dialogo Opzioni",
-     "Come usare l'aiuto"},
+    {"it", "Guida di Kelmora", "Come giocare", "La finestra di dialogo Opzioni",
+     "Come usare la guida"},
     {"pt_BR", "Ajuda do Kelmora", "Como jogar", "A caixa de diálogo Opções", "Como usar a Ajuda"},
 };
 
