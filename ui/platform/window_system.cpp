@@ -22,7 +22,6 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/platform/runtime_folder.h"
 #include "ui/platform/x11_display.h"
 
 namespace kelmora {
@@ -115,7 +114,6 @@ struct Failures {
         QString text;
     };
     std::vector<Held> held;
-    StartUpRuntimeFolder runtimeFolder;
     // What libwayland said last: the compositor's reason for a protocol error.
     QByteArray waylandSaid;
 };
@@ -131,7 +129,6 @@ Failures* failures = nullptr;
     std::fprintf(stderr, "kelmora: %s\n", line);
     std::fflush(stderr);
     ReleaseX11Probe();
-    if (failures != nullptr) failures->runtimeFolder.Restore();
     // Qt would exit (running destructors on a window system that is gone) or abort; the program
     // keeps no files, and nothing else needs to end in order.
     std::_Exit(status);
@@ -282,7 +279,6 @@ void WindowSystemFailures::StartedUp() {
     {
         QMutexLocker locker(&failures->lock);
         failures->startingUp = false;
-        failures->runtimeFolder.Restore();
         ReleaseX11Probe();
         held.swap(failures->held);
     }

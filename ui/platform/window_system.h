@@ -26,8 +26,7 @@ QString MissingWindowSystem();
 //   2  the connection to the X server or the Wayland compositor was lost;
 //   3  the Wayland compositor ended the connection for a protocol error.
 // Qt's messages while the QApplication is made are held back and passed on only when it has been
-// made; meanwhile Qt is given a runtime folder that it leaves nothing behind in
-// (StartUpRuntimeFolder). There is at most one at a time.
+// made. There is at most one at a time.
 class WindowSystemFailures {
   public:
     static constexpr int kNoWindowSystem = 1;
