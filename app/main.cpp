@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     failures.StartedUp();
     kelmora::UseDesktopLanguage();
     // SIGTERM, SIGINT and SIGHUP close the main window as Exit does. Made first, it still holds
-    // them while the program is taken down, removing its temporary folder.
+    // them while the program is taken down.
     kelmora::TerminationSignals termination;
     kelmora::Program program;
     QObject::connect(&termination, &kelmora::TerminationSignals::received, &program,

@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 Er ist im Debian-Paket enthalten:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>Die Hilfe kann nicht angezeigt werden: Die Hilfeanzeige hat keinen Ordner gefunden, in dem sie ihre Arbeitsdateien ablegen kann.
-
-Geprüfte Ordner:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 Se incluye en el paquete de Debian:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>No se puede mostrar la ayuda: el visor de ayuda no ha encontrado ninguna carpeta en la que guardar sus archivos de trabajo.
-
-Ubicaciones probadas:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

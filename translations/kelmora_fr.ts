@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 Il est fourni par le paquet Debian&#xa0;:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>L&apos;aide ne peut pas être affichée&#xa0;: la visionneuse d&apos;aide n&apos;a trouvé aucun dossier où conserver ses fichiers de travail.
-
-Emplacements essayés&#xa0;:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 È incluso nel pacchetto Debian:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>Impossibile mostrare la guida: il visualizzatore della guida non ha trovato alcuna cartella in cui tenere i propri file di lavoro.
-
-Posizioni provate:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

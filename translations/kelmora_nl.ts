@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 Het zit in het Debian-pakket:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>De help kan niet worden weergegeven: het helpvenster heeft geen map gevonden waarin het zijn werkbestanden kan bewaren.
-
-Geprobeerde mappen:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

@@ -381,14 +381,6 @@ It comes with the Debian package:</source>
 Ele vem no pacote do Debian:</translation>
     </message>
     <message>
-        <source>The help cannot be shown: the help viewer found no folder in which it can keep its working files.
-
-Places tried:</source>
-        <translation>Não é possível exibir a ajuda: o visualizador de ajuda não encontrou nenhuma pasta onde possa guardar seus arquivos de trabalho.
-
-Locais tentados:</translation>
-    </message>
-    <message>
         <source>The link could not be opened: no program was found for its address.
 
 Address:

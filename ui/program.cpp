@@ -4,15 +4,12 @@
 #include "ui/program.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 
 #include "ui/drawing/pictures.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 #include "ui/platform/fixed_size.h"
 #include "ui/platform/window_exposure.h"
-#include "ui/platform/window_system.h"
 #include "ui/windows/frm_main.h"
 #include "ui/windows/frm_options.h"
 #include "ui/windows/frm_start.h"
@@ -55,14 +52,11 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     // window's; the desktop finds the game's entry, and its icon, by the entry's name.
     QApplication::setWindowIcon(frmMain_->windowIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("kelmora"));
-    WindowSystemFailures::SetCleanUp([this] { RemoveHelpFolder(); });
     KeepOutOfMaximized(*frmMain_);
     KeepOutOfMaximized(*frmStart_);
 }
 
-Program::~Program() {
-    WindowSystemFailures::SetCleanUp(nullptr);
-}
+Program::~Program() = default;
 
 bool Program::StartUp() {
     frmStart_->Centre();
@@ -134,11 +128,6 @@ void Program::BackToMainWindow() {
 
 void Program::ShowHelp(HelpTopic topic) {
     RequestHelp(cdl1Help_, topic);
-}
-
-void Program::RemoveHelpFolder() {
-    if (!viewerSink_ || viewerSink_->Viewer() == nullptr) return;
-    QDir(QFileInfo(viewerSink_->Viewer()->CollectionFile()).absolutePath()).removeRecursively();
 }
 
 void Program::UnloadMain() {

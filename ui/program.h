@@ -64,8 +64,6 @@ class Program : public QObject {
     // Gives the main window the keyboard again after a box has closed.
     void BackToMainWindow();
     void UnloadMain();
-    // When the window system is lost the program ends at once; only the help's folder is removed.
-    void RemoveHelpFolder();
 
     Settings settings_;
     // The computer's first column and the teasing draw from it; seeded when the computer begins.

@@ -20,14 +20,16 @@ class InWaylandSession : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!compositor_.Started()) GTEST_SKIP() << compositor_.Why().toStdString();
+        runtimeBefore_ = RuntimeEntries();
     }
 
-    QStringList HelpFolders() const {
+    // What the runtime folder holds, which the compositor shares with the program.
+    QStringList RuntimeEntries() const {
         return QDir(compositor_.RuntimeFolder())
-            .entryList({QStringLiteral("kelmora-*")}, QDir::Dirs);
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
-    // Exit from the menu: status 0 and no folder of the program's left.
+    // Exit from the menu: status 0, and the runtime folder as it was before the program.
     void ExitLeavesNothing(DrivenProgram& program) {
         const auto before = program.Command(QStringLiteral("windows"));
         ASSERT_TRUE(before);
@@ -35,7 +37,7 @@ class InWaylandSession : public ::testing::Test {
             << before->join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(program.Finished(), 0)
             << program.ErrorOutput().toStdString() << before->join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(HelpFolders(), QStringList());
+        EXPECT_EQ(RuntimeEntries(), runtimeBefore_);
     }
 
     static bool Maximized(const WindowsReport& report) {
@@ -45,6 +47,7 @@ class InWaylandSession : public ::testing::Test {
 
     // The program shares the compositor's runtime folder, where its socket is.
     Weston compositor_;
+    QStringList runtimeBefore_;
 };
 
 TEST_F(InWaylandSession, ThroughXWaylandBoxesBelongToTheMainWindowAndMaximizeChangesNothing) {
@@ -99,9 +102,9 @@ TEST_F(InWaylandSession, ThroughXWaylandBoxesBelongToTheMainWindowAndMaximizeCha
 
 // Natively, weston ends the connection when a window of a fixed size that it has configured
 // maximized commits another size. The stand-in player provokes that with a window of its own:
-// the program says so in one line, with the compositor's reason, ends with status 3 and removes
-// the help's folder.
-TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpFolder) {
+// the program says so in one line, with the compositor's reason, ends with status 3 and leaves
+// the runtime folder as it was, its help open until then.
+TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndLeavesNothing) {
     QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     DrivenProgram program(environment);
@@ -110,7 +113,6 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->platform, QStringLiteral("wayland"));
     ASSERT_TRUE(program.Command(QStringLiteral("help")));
-    ASSERT_EQ(HelpFolders().size(), 1);
 
     // The error comes with the first picture the window commits once the compositor has
     // configured it maximized; the window is painted until then.
@@ -133,7 +135,7 @@ TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndRemovesTheHelpF
             << error.toStdString();
     }
     EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
-    EXPECT_EQ(HelpFolders(), QStringList());
+    EXPECT_EQ(RuntimeEntries(), runtimeBefore_);
 }
 
 // What the frame that Qt draws natively asks of the compositor for the main window: its

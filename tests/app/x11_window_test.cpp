@@ -205,35 +205,36 @@ TEST_F(OnX11WithoutWindowManager, WindowsUnframedCentredAndKeyboardBackAfterTheS
     EXPECT_EQ(after->active, QStringLiteral("FrmMain"));
 }
 
-// The X server goes away while the help is open: one line, status 2, the help's folder removed.
-TEST_F(OnX11WithoutWindowManager, LostServerEndsWithOneLineAndRemovesTheHelpFolder) {
+// Everything the folder holds.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+// The X server goes away while the help is open: one line, status 2, nothing left in the runtime
+// folder.
+TEST_F(OnX11WithoutWindowManager, LostServerWithTheHelpOpenEndsWithOneLineAndLeavesNothing) {
     ASSERT_TRUE(program_->Command(QStringLiteral("ok")));
     ASSERT_TRUE(program_->Command(QStringLiteral("help")));
-    ASSERT_EQ(QDir(runtime_.path()).entryList({QStringLiteral("kelmora-*")}, QDir::Dirs).size(), 1);
     server_->Kill();
     EXPECT_EQ(program_->Finished(), 2);
     EXPECT_EQ(program_->ErrorOutput(),
               QStringLiteral("kelmora: the connection to the X server was lost\n"));
-    EXPECT_EQ(QDir(runtime_.path()).entryList({QStringLiteral("kelmora-*")}, QDir::Dirs),
-              QStringList());
+    EXPECT_EQ(Entries(runtime_.path()), QStringList());
 }
 
-// Without a runtime folder the help's folder is made in the temporary folder, and nothing else
-// is: Qt's start-up leaves no "runtime-<user>" there. Every window, the help viewer's too, shows
-// the game's icon.
-TEST_F(OnX11WithoutWindowManager,
-       WithoutRuntimeFolderOnlyTheHelpsFolderIsMadeAndEveryWindowHasTheIcon) {
+// Every window, the help viewer's too, shows the game's icon; neither the runtime folder nor the
+// temporary folder is given a file, with the help open nor after Exit.
+TEST_F(OnX11WithoutWindowManager, WithTheHelpOpenEveryWindowHasTheIconAndNoFileIsMade) {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     QProcessEnvironment environment = ProgramEnvironment(*server_, runtime_.path());
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.insert(QStringLiteral("TMPDIR"), temp.path());
     DrivenProgram program(environment);
     ASSERT_TRUE(program.Command(QStringLiteral("ok")));
     ASSERT_TRUE(program.Command(QStringLiteral("help")));
-    const QStringList made = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    ASSERT_EQ(made.size(), 1) << made.join(QLatin1Char(' ')).toStdString();
-    EXPECT_TRUE(made[0].startsWith(QLatin1String("kelmora-"))) << made[0].toStdString();
+    EXPECT_EQ(Entries(temp.path()), QStringList());
+    EXPECT_EQ(Entries(runtime_.path()), QStringList());
 
     const auto report = program.Windows();
     ASSERT_TRUE(report);
@@ -243,7 +244,8 @@ TEST_F(OnX11WithoutWindowManager,
     }
     ASSERT_TRUE(program.Command(QStringLiteral("exit")));
     EXPECT_EQ(program.Finished(), 0);
-    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+    EXPECT_EQ(Entries(temp.path()), QStringList());
+    EXPECT_EQ(Entries(runtime_.path()), QStringList());
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help opened by the installed program: the program, installed into a temporary folder by the
-// fixture InstalledTree, looks for the help file from its own folder as HelpSearchDirs() does.
+// fixture InstalledTree, looks for the help file from its own folder as HelpSearchDirs() does. The
+// collections were made in the build and installed beside the help files: what they register is
+// found where they are, wherever that is.
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHelpEngineCore>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <memory>
 #include <vector>
@@ -60,6 +65,70 @@ TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {
 
     RequestHelp(help, HelpTopic::HowToPlay);
     EXPECT_TRUE(problems.empty());
+    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
+    EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
+        QStringLiteral("Dropping a piece")));
+}
+
+// The installed help files, English first, then those of every translated language.
+QStringList InstalledHelpFiles() {
+    const QString english =
+        LocateHelpFile(QStringLiteral("Kelmora.hlp"), HelpSearchDirs(kProgramDir));
+    QStringList files{english};
+    for (const QString& language : TranslatedLanguages()) {
+        files << QFileInfo(english).dir().filePath(
+            LanguageHelpFileName(QStringLiteral("Kelmora.hlp"), language));
+    }
+    return files;
+}
+
+// Each help file's collection, opened read-only, registers the help file itself, where it is.
+void ExpectEachCollectionRegistersTheHelpFileBesideIt(const QStringList& helpFiles) {
+    for (const QString& helpFile : helpFiles) {
+        SCOPED_TRACE(helpFile.toStdString());
+        const QString collection = HelpCollectionFile(helpFile);
+        ASSERT_TRUE(QFileInfo(collection).isFile());
+        QHelpEngineCore engine(collection);
+        engine.setReadOnly(true);
+        ASSERT_TRUE(engine.setupData()) << engine.error().toStdString();
+        const QString helpNamespace = QHelpEngineCore::namespaceName(helpFile);
+        ASSERT_FALSE(helpNamespace.isEmpty());
+        EXPECT_EQ(engine.registeredDocumentations(), QStringList{helpNamespace});
+        EXPECT_EQ(engine.documentationFileName(helpNamespace), helpFile);
+    }
+}
+
+TEST(InstalledHelp, EveryCollectionRegistersTheHelpFileBesideIt) {
+    ExpectEachCollectionRegistersTheHelpFileBesideIt(InstalledHelpFiles());
+}
+
+// The installed data folder copied under another prefix, without the tree it came from being
+// anywhere near: the help opens there and is read from there.
+TEST(InstalledHelp, OpensUnderAnotherPrefix) {
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    const QString programDir = prefix.filePath(QStringLiteral("games"));
+    const QString dataDir = prefix.filePath(QStringLiteral("share/games/kelmora"));
+    ASSERT_TRUE(QDir().mkpath(programDir) && QDir().mkpath(dataDir));
+    QStringList copies;
+    for (const QString& helpFile : InstalledHelpFiles()) {
+        for (const QString& file : {helpFile, HelpCollectionFile(helpFile)}) {
+            ASSERT_TRUE(QFile::copy(file, QDir(dataDir).filePath(QFileInfo(file).fileName())))
+                << file.toStdString();
+        }
+        copies << QDir(dataDir).filePath(QFileInfo(helpFile).fileName());
+    }
+    ExpectEachCollectionRegistersTheHelpFileBesideIt(copies);
+
+    std::vector<QString> problems;
+    ViewerHelpSink sink(HelpSearchDirs(programDir),
+                        [&problems](const QString& message) { problems.push_back(message); });
+    HelpRequester help(sink);
+    RequestHelp(help, HelpTopic::HowToPlay);
+    ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
+    ASSERT_NE(sink.Viewer(), nullptr);
+    EXPECT_EQ(sink.Viewer()->CollectionFile(),
+              QDir(dataDir).filePath(QStringLiteral("Kelmora.qhc")));
     EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
     EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
         QStringLiteral("Dropping a piece")));

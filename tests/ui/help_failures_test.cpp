@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Why the help cannot be shown, as the player is told: each cause has a message of its own that
-// names what it is about, and no viewer opens.
+// names what it is about, no viewer opens, and no file is written.
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -17,6 +17,7 @@
 #include "help_test_support.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/viewer_help_sink.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(HelpFileInFolder, OpensAtTheNextRequestOnceItIsAHelpFile) {
     EXPECT_EQ(sink.Problems.size(), 1u);
 
     ASSERT_TRUE(QFile::remove(HelpFilePath()));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KELMORA_BUILT_HELP_FILE), HelpFilePath()));
+    ASSERT_TRUE(CopyHelpFileAndCollection(QStringLiteral(KELMORA_BUILT_HELP_FILE), folder_.path()));
     sink.RequestContents();
     EXPECT_EQ(sink.Problems.size(), 1u);
     EXPECT_TRUE(sink.ViewerOpened());
@@ -172,86 +173,119 @@ TEST_F(WithoutSqliteDriver, TheMessageNamesThePackageThatBringsIt) {
     EXPECT_FALSE(sink.ViewerOpened());
 }
 
-// ---- No folder for the viewer's working files ----
+// ---- A help file without its collection beside it ----
 
-// What an environment variable names: nothing, a file, or a folder that does not exist.
-enum class Names { Nothing, AFile, NoFolder };
+// What lies where the help file's collection belongs.
+enum class Beside { Nothing, AFolder, GarbageBytes, EmptyFile, AnotherHelpFilesCollection };
+// How the player is told: the collection is missing, or it cannot be read as the help file's.
+enum class Told { Missing, Damaged };
 
-struct FolderCase {
+struct CollectionCase {
     const char* name;
-    Names runtime;  // XDG_RUNTIME_DIR
-    Names temp;     // TMPDIR
+    Beside beside;
+    Told told;
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os) {
+void PrintTo(const CollectionCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The runtime and the temporary folder both refuse a new folder (even to root, who may write
-// everywhere: a file or a missing folder cannot hold one). The case runs in an empty current
-// folder of its own.
-class NoWorkingFolder : public ::testing::TestWithParam<FolderCase> {
+class HelpFileWithoutItsCollection : public HelpFileInFolder,
+                                     public ::testing::WithParamInterface<CollectionCase> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(places_.isValid() && current_.isValid());
-        currentWas_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(current_.path()));
-        QFile file(places_.filePath(QStringLiteral("file")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        Point("XDG_RUNTIME_DIR", GetParam().runtime);
-        Point("TMPDIR", GetParam().temp);
-    }
-    void TearDown() override { QDir::setCurrent(currentWas_); }
-
-    // The place the variable is pointed at, as the message should name it.
-    QString Place(Names names) const {
-        switch (names) {
-            case Names::AFile:
-                return QFileInfo(places_.filePath(QStringLiteral("file"))).canonicalFilePath();
-            case Names::NoFolder:
-                return places_.filePath(QStringLiteral("gone"));
-            case Names::Nothing:
+        HelpFileInFolder::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KELMORA_BUILT_HELP_FILE), HelpFilePath()));
+        switch (GetParam().beside) {
+            case Beside::Nothing:
+                break;
+            case Beside::AFolder:
+                ASSERT_TRUE(QDir(folder_.path()).mkdir(CollectionName()));
+                break;
+            case Beside::GarbageBytes:
+                ASSERT_TRUE(WriteCollection(GarbageBytes()));
+                break;
+            case Beside::EmptyFile:
+                ASSERT_TRUE(WriteCollection(EmptyFile()));
+                break;
+            case Beside::AnotherHelpFilesCollection:
+                // The German help file's, which registers that file and not this one.
+                ASSERT_TRUE(
+                    QFile::copy(QDir(BuiltHelpFolder()).filePath(QStringLiteral("Kelmora_de.qhc")),
+                                CollectionPath()));
                 break;
         }
-        return QString();
     }
 
-    void Point(const char* variable, Names names) {
-        if (names == Names::Nothing) {
-            environment_.Unset(variable);
-        } else {
-            environment_.Set(variable, QFile::encodeName(Place(names)));
-        }
+    static QString CollectionName() { return QStringLiteral("Kelmora.qhc"); }
+    QString CollectionPath() const { return folder_.filePath(CollectionName()); }
+    bool WriteCollection(const QByteArray& content) const {
+        QFile file(CollectionPath());
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
     }
-
-    QTemporaryDir places_;
-    QTemporaryDir current_;
-    QString currentWas_;
-    ScopedEnvironment environment_;
 };
 
-TEST_P(NoWorkingFolder, IsReportedWithTheFolderTried) {
-    RecordedSink sink({BuiltHelpFolder()});
+TEST_P(HelpFileWithoutItsCollection, IsReportedByTheCollectionAndChangesNoFile) {
+    const std::map<QString, QByteArray> before = FolderContents(folder_.path());
+    RecordedSink sink({folder_.path()});
     sink.RequestContents();
     ASSERT_EQ(sink.Problems.size(), 1u);
     const QString& message = sink.Problems[0];
     SCOPED_TRACE(message.toStdString());
-    EXPECT_TRUE(NamesOnALineOfItsOwn(message, QDir::toNativeSeparators(Place(GetParam().temp))));
-    EXPECT_FALSE(message.contains(QStringLiteral(KELMORA_BUILT_HELP_FILE)));
+    if (GetParam().told == Told::Missing) {
+        // The missing file's message, naming the collection and the folder it belongs in.
+        EXPECT_EQ(message, HelpFileProblemText(CollectionName(), {folder_.path()}));
+    } else {
+        // The damaged file's message, naming the collection by its path.
+        EXPECT_TRUE(message.contains(QStringLiteral("\"Kelmora.hlp\"")));
+        EXPECT_TRUE(NamesOnALineOfItsOwn(message, QDir::toNativeSeparators(CollectionPath())));
+        EXPECT_NE(message, HelpFileProblemText(HelpFileName(), {folder_.path()}));
+        EXPECT_NE(message, HelpFileProblemText(CollectionName(), {folder_.path()}));
+    }
     EXPECT_FALSE(sink.ViewerOpened());
-    // Nor did the working files land anywhere else.
-    EXPECT_TRUE(QDir(current_.path()).isEmpty());
+    EXPECT_TRUE(FolderContents(folder_.path()) == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Environments, NoWorkingFolder,
-    ::testing::Values(FolderCase{"TempIsAFile", Names::Nothing, Names::AFile},
-                      FolderCase{"TempIsMissing", Names::Nothing, Names::NoFolder},
-                      FolderCase{"RuntimeAndTempAreFiles", Names::AFile, Names::AFile},
-                      FolderCase{"RuntimeIsMissingTempIsAFile", Names::NoFolder, Names::AFile}),
-    [](const ::testing::TestParamInfo<FolderCase>& caseInfo) {
+    Collections, HelpFileWithoutItsCollection,
+    ::testing::Values(CollectionCase{"Missing", Beside::Nothing, Told::Missing},
+                      CollectionCase{"AFolderInItsPlace", Beside::AFolder, Told::Missing},
+                      CollectionCase{"GarbageBytes", Beside::GarbageBytes, Told::Damaged},
+                      CollectionCase{"Empty", Beside::EmptyFile, Told::Damaged},
+                      CollectionCase{"AnotherHelpFiles", Beside::AnotherHelpFilesCollection,
+                                     Told::Damaged}),
+    [](const ::testing::TestParamInfo<CollectionCase>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
+
+TEST_F(HelpFileInFolder, OpensAtTheNextRequestOnceItsCollectionIsBesideIt) {
+    const QString built = QStringLiteral(KELMORA_BUILT_HELP_FILE);
+    ASSERT_TRUE(QFile::copy(built, HelpFilePath()));
+    RecordedSink sink({folder_.path()});
+    sink.RequestContents();
+    EXPECT_EQ(sink.Problems.size(), 1u);
+
+    ASSERT_TRUE(QFile::copy(HelpCollectionFile(built), HelpCollectionFile(HelpFilePath())));
+    sink.RequestContents();
+    EXPECT_EQ(sink.Problems.size(), 1u);
+    EXPECT_TRUE(sink.ViewerOpened());
+}
+
+// The help file of the game's language is the one shown: without its own collection it is
+// reported by that collection, rather than the English file shown instead.
+TEST_F(HelpFileInFolder, ALanguagesHelpFileWithoutItsCollectionIsReportedByThatCollection) {
+    ASSERT_TRUE(CopyHelpFileAndCollection(QStringLiteral(KELMORA_BUILT_HELP_FILE), folder_.path()));
+    ASSERT_TRUE(QFile::copy(QDir(BuiltHelpFolder()).filePath(QStringLiteral("Kelmora_de.hlp")),
+                            folder_.filePath(QStringLiteral("Kelmora_de.hlp"))));
+    SetGameLanguage(QStringLiteral("de"));
+    RecordedSink sink({folder_.path()});
+    sink.RequestContents();
+    SetGameLanguage(QString());
+    ASSERT_EQ(sink.Problems.size(), 1u);
+    EXPECT_EQ(sink.Problems[0],
+              HelpFileProblemText(QStringLiteral("Kelmora_de.qhc"), {folder_.path()}));
+    EXPECT_FALSE(sink.ViewerOpened());
+}
 
 }  // namespace
 }  // namespace kelmora

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Where the help file is looked for, the help file of a language, and the message when it is not
-// there.
+// Where the help file is looked for, the help file of a language, the collection that goes with
+// a help file, and the message when it is not there.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -64,6 +64,24 @@ TEST_F(HelpFileLocator, NeverLeavesTheSearchFolders) {
         EXPECT_TRUE(LocateHelpFile(QString::fromLatin1(name), Dirs()).isEmpty()) << name;
     }
     EXPECT_TRUE(LocateHelpFile(root_.filePath(QStringLiteral("Kelmora.hlp")), Dirs()).isEmpty());
+}
+
+TEST(HelpCollectionFile, IsBesideTheHelpFileUnderItsNameWithTheExtensionQhc) {
+    const struct {
+        const char* helpFile;
+        const char* collection;
+    } cases[] = {
+        {"/usr/share/games/kelmora/Kelmora.hlp", "/usr/share/games/kelmora/Kelmora.qhc"},
+        {"/usr/share/games/kelmora/Kelmora_de.hlp", "/usr/share/games/kelmora/Kelmora_de.qhc"},
+        {"/opt/games/Kelmora_pt_BR.hlp", "/opt/games/Kelmora_pt_BR.qhc"},
+        {"/opt/games/Kelmora", "/opt/games/Kelmora.qhc"},
+        {"/opt/kelmora.2/Kelmora.v2.hlp", "/opt/kelmora.2/Kelmora.v2.qhc"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HelpCollectionFile(QString::fromLatin1(c.helpFile)),
+                  QString::fromLatin1(c.collection))
+            << c.helpFile;
+    }
 }
 
 TEST(LanguageHelpFileName, TagsTheNameWithTheLanguageBeforeItsExtension) {

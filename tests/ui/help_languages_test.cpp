@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "help_test_support.h"
 #include "ui/help/help_commands.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
@@ -231,8 +232,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTranslatedLanguage, HelpLanguage,
 TEST(HelpLanguageFallback, ALanguageWithoutAHelpFileIsShownTheEnglishFile) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(
-        QFile::copy(BuiltHelpFile(QString()), folder.filePath(QString::fromLatin1(kHelpFileName))));
+    ASSERT_TRUE(CopyHelpFileAndCollection(BuiltHelpFile(QString()), folder.path()));
     HelpInLanguage help(QStringLiteral("de"), {folder.path()});
     help.Request(HelpTopic::Contents);
     EXPECT_TRUE(help.Problems.empty());

@@ -4,8 +4,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <map>
 #include <vector>
 
+#include "ui/help/help_file_locator.h"
 #include "ui/help/help_request.h"
 
 namespace kelmora {
@@ -18,44 +24,26 @@ class RecordingHelpSink : public HelpSink {
     std::vector<HelpRequest> Requests;
 };
 
-// Environment variables changed for the life of the object; what they held before is put back
-// when it is destroyed.
-class ScopedEnvironment {
-  public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    ~ScopedEnvironment() {
-        // Latest first, so that a variable changed twice ends as it began.
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->wasSet) {
-                qputenv(it->name.constData(), it->value);
-            } else {
-                qunsetenv(it->name.constData());
-            }
-        }
+// Copies a help file and its collection beside it into the folder, under their own names, as the
+// build lays them out; false when either cannot be copied.
+inline bool CopyHelpFileAndCollection(const QString& helpFile, const QString& folder) {
+    for (const QString& file : {helpFile, HelpCollectionFile(helpFile)}) {
+        if (!QFile::copy(file, QDir(folder).filePath(QFileInfo(file).fileName()))) return false;
     }
+    return true;
+}
 
-    void Set(const char* name, const QByteArray& value) {
-        Save(name);
-        qputenv(name, value);
+// Each entry of the folder by name, with its bytes for a file: what tests compare to see that
+// nothing was written there.
+inline std::map<QString, QByteArray> FolderContents(const QString& folder) {
+    std::map<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QFile file(dir.filePath(name));
+        contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void Unset(const char* name) {
-        Save(name);
-        qunsetenv(name);
-    }
-
-  private:
-    struct Saved {
-        QByteArray name;
-        QByteArray value;
-        bool wasSet = false;
-    };
-    void Save(const char* name) {
-        saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-    }
-
-    std::vector<Saved> saved_;
-};
+    return contents;
+}
 
 }  // namespace kelmora

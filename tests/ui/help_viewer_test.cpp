@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <memory>
+#include <vector>
 
+#include "help_test_support.h"
 #include "ui/help/help_commands.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
@@ -122,13 +124,30 @@ TEST_F(HelpViewerTest, OneViewerServesEveryRequest) {
     EXPECT_EQ(sink_->Viewer(), first);
 }
 
-TEST_F(HelpViewerTest, KeepsNothingOnceClosed) {
-    RequestHelp(Help(), HelpTopic::Contents);
-    const QString collection = Viewer().CollectionFile();
-    EXPECT_TRUE(QFileInfo::exists(collection));
-    sink_.reset();
-    EXPECT_FALSE(QFileInfo::exists(collection));
-    EXPECT_FALSE(QFileInfo::exists(QFileInfo(collection).absolutePath()));
+// The help file and its collection in a folder of their own: the viewer reads that collection,
+// and once every command has been carried out and the viewer is gone, the folder holds the same
+// files with the same bytes.
+TEST(HelpViewerFiles, ReadsTheCollectionBesideTheHelpFileAndChangesNoFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(CopyHelpFileAndCollection(QStringLiteral(KELMORA_BUILT_HELP_FILE), folder.path()));
+    const std::map<QString, QByteArray> before = FolderContents(folder.path());
+    std::vector<QString> problems;
+    {
+        ViewerHelpSink sink({folder.path()},
+                            [&problems](const QString& message) { problems.push_back(message); });
+        HelpRequester help(sink);
+        for (const HelpTopic topic : {HelpTopic::Contents, HelpTopic::Index, HelpTopic::HowToPlay,
+                                      HelpTopic::OptionsDialog, HelpTopic::HowToUseHelp}) {
+            RequestHelp(help, topic);
+        }
+        ASSERT_NE(sink.Viewer(), nullptr);
+        EXPECT_EQ(sink.Viewer()->CollectionFile(), folder.filePath(QStringLiteral("Kelmora.qhc")));
+        EXPECT_TRUE(QTest::qWaitFor([&sink] { return sink.Viewer()->IsIndexReady(); }, 20000));
+        EXPECT_FALSE(sink.Viewer()->IndexKeywords().isEmpty());
+    }
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(FolderContents(folder.path()) == before);
 }
 
 // A sink whose search folders hold no usable help file.

@@ -39,6 +39,11 @@ QString LocateHelpFile(const QString& fileName, const QStringList& dirs) {
     return QString();
 }
 
+QString HelpCollectionFile(const QString& helpFilePath) {
+    const QFileInfo file(helpFilePath);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(".qhc"));
+}
+
 QString HelpFileProblemText(const QString& fileName, const QStringList& dirs) {
     QString text = QCoreApplication::translate(
                        "HelpFileLocator",

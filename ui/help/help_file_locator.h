@@ -23,6 +23,10 @@ bool IsBareFileName(const QString& name);
 // (or the name is not bare).
 QString LocateHelpFile(const QString& fileName, const QStringList& dirs);
 
+// The collection that goes with a help file, which the help viewer opens: beside it, of the same
+// name with the extension ".qhc" ("Kelmora_de.hlp": "Kelmora_de.qhc").
+QString HelpCollectionFile(const QString& helpFilePath);
+
 // The message shown when the help file cannot be opened: it names the file and every folder
 // searched.
 QString HelpFileProblemText(const QString& fileName, const QStringList& dirs);

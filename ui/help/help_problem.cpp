@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "ui/help/help_file_locator.h"
 
@@ -39,12 +40,13 @@ QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
                        "The help cannot be shown: the SQLite driver of Qt, through which help "
                        "files are read, is not installed.\n\nIt comes with the Debian package:") +
                    PlaceLines({QString::fromLatin1(kSqliteDriverPackage)});
-        case HelpFailure::NoWorkingFolder:
-            return QCoreApplication::translate(
-                       "HelpProblem",
-                       "The help cannot be shown: the help viewer found no folder in which it can "
-                       "keep its working files.\n\nPlaces tried:") +
-                   PlaceLines(problem.places);
+        case HelpFailure::NoCollection:
+            // Told as a missing file of its own name, in the one folder where it belongs.
+            if (!problem.places.isEmpty()) {
+                const QFileInfo collection(problem.places.constFirst());
+                return HelpFileProblemText(collection.fileName(), {collection.absolutePath()});
+            }
+            break;
     }
     return HelpFileProblemText(fileName, problem.places);
 }

@@ -15,14 +15,15 @@ using ProblemReporter = std::function<void(const QString& message)>;
 
 // Why the help could not be shown.
 enum class HelpFailure {
-    FileMissing,      // no readable file of the name in any search folder
-    NotAHelpFile,     // the file was found but cannot be read as a help file
-    NoSqliteDriver,   // Qt has no SQLite driver, through which help files are read
-    NoWorkingFolder,  // no folder could be made, or used, for the viewer's working files
+    FileMissing,     // no readable file of the name in any search folder
+    NotAHelpFile,    // the help file, or its collection, was found but cannot be read as such
+    NoSqliteDriver,  // Qt has no SQLite driver, through which help files are read
+    NoCollection,    // the help file was found, but not the collection that goes with it
 };
 
-// A failure and what its message names: the folders searched (FileMissing), the file's path
-// (NotAHelpFile), nothing (NoSqliteDriver), the folders tried (NoWorkingFolder).
+// A failure and what its message names: the folders searched (FileMissing), the path of the file
+// that cannot be read as one of the help's files, the help file or its collection (NotAHelpFile),
+// nothing (NoSqliteDriver), the path where the collection was looked for (NoCollection).
 struct HelpProblem {
     HelpFailure failure = HelpFailure::FileMissing;
     QStringList places;

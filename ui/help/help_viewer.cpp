@@ -16,10 +16,9 @@
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QVBoxLayout>
 
-#include "ui/help/collection_folder.h"
+#include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
 #include "ui/help/help_page_browser.h"
 #include "ui/help/help_viewer_access.h"
@@ -50,38 +49,48 @@ void ExpandTopicsWithSubtopics(QTreeView& tree, const QModelIndex& parent) {
     }
 }
 
+// Whether the engine's collection registers the help file itself under its namespace, not some
+// other file (as a collection left from another help file would).
+bool RegistersHelpFile(QHelpEngineCore& engine, const QString& helpNamespace,
+                       const QString& helpFilePath) {
+    const QString registered = engine.documentationFileName(helpNamespace);
+    return !registered.isEmpty() &&
+           QFileInfo(registered).canonicalFilePath() == QFileInfo(helpFilePath).canonicalFilePath();
+}
+
 }  // namespace
 
 const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
 
 HelpViewer::OpenResult HelpViewer::Open(const QString& helpFilePath,
                                         ProblemReporter reportProblem) {
-    // Help files, and the engine's collection file, are SQLite databases, read through Qt's
-    // driver plugin: without it every help file would look unreadable.
+    // Help files and their collections are SQLite databases, read through Qt's driver plugin:
+    // without it every help file would look unreadable.
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
         return HelpProblem{HelpFailure::NoSqliteDriver, {}};
     }
-    std::unique_ptr<QTemporaryDir> dir = MakeCollectionFolder();
-    if (!dir) return HelpProblem{HelpFailure::NoWorkingFolder, CollectionFolderParents()};
     const QString helpNamespace = QHelpEngineCore::namespaceName(helpFilePath);
     if (helpNamespace.isEmpty()) return HelpProblem{HelpFailure::NotAHelpFile, {helpFilePath}};
 
-    auto engine = std::make_unique<QHelpEngine>(dir->filePath(QStringLiteral("kelmora.qhc")));
-    engine->setReadOnly(false);
-    if (!engine->setupData()) {
-        // The collection file could not be made in the new folder: named by where it lies.
-        return HelpProblem{HelpFailure::NoWorkingFolder, {QFileInfo(dir->path()).absolutePath()}};
+    const QString collection = HelpCollectionFile(helpFilePath);
+    const QFileInfo collectionInfo(collection);
+    if (!collectionInfo.isFile() || !collectionInfo.isReadable()) {
+        return HelpProblem{HelpFailure::NoCollection, {collection}};
     }
-    if (!engine->registerDocumentation(helpFilePath)) {
-        return HelpProblem{HelpFailure::NotAHelpFile, {helpFilePath}};
+    // Read-only, the engine neither makes nor changes the collection; it only reads it and the
+    // help file registered in it.
+    auto engine = std::make_unique<QHelpEngine>(collection);
+    engine->setReadOnly(true);
+    if (!engine->setupData() || !RegistersHelpFile(*engine, helpNamespace, helpFilePath)) {
+        return HelpProblem{HelpFailure::NotAHelpFile, {collection}};
     }
     return std::unique_ptr<HelpViewer>(
-        new HelpViewer(std::move(dir), std::move(engine), helpNamespace, std::move(reportProblem)));
+        new HelpViewer(std::move(engine), helpNamespace, std::move(reportProblem)));
 }
 
-HelpViewer::HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
-                       const QString& helpNamespace, ProblemReporter reportProblem)
-    : QWidget(nullptr, Qt::Window), dir_(std::move(dir)), engine_(std::move(engine)) {
+HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpNamespace,
+                       ProblemReporter reportProblem)
+    : QWidget(nullptr, Qt::Window), engine_(std::move(engine)) {
     contentsPage_.setScheme(QStringLiteral("qthelp"));
     contentsPage_.setHost(helpNamespace);
     contentsPage_.setPath(QString::fromLatin1(kContentsPagePath));

@@ -15,7 +15,6 @@ class QHelpEngine;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
-class QTemporaryDir;
 
 namespace kelmora {
 
@@ -24,17 +23,16 @@ class HelpPageBrowser;
 // The program's help window: the contents tree and the keyword index (with a filter field) of
 // the help file on the left, the page on the right, with Back and Forward.
 //
-// The help engine needs a writable collection file beside the help file. It lives in a folder
-// of its own (see collection_folder.h) that the viewer removes when it is destroyed; nothing is
-// kept between runs.
+// The help engine reads the help file through its collection, which the build makes beside it
+// (HelpCollectionFile()), and opens that read-only: the viewer writes no file.
 class HelpViewer : public QWidget {
     Q_OBJECT
   public:
     // The viewer on the help file, or why there is none.
     using OpenResult = std::variant<std::unique_ptr<HelpViewer>, HelpProblem>;
 
-    // Opens the help file. A link of a page that no program on the desktop takes is told of
-    // through reportProblem.
+    // Opens the help file with its collection. A link of a page that no program on the desktop
+    // takes is told of through reportProblem.
     static OpenResult Open(const QString& helpFilePath, ProblemReporter reportProblem);
     ~HelpViewer() override;
 
@@ -54,23 +52,21 @@ class HelpViewer : public QWidget {
     QStringList IndexKeywords() const;                 // the keywords the index list shows now
     bool IsIndexReady() const { return indexReady_; }  // the index has been read from the file
 
-    // The help engine's collection file, in the viewer's temporary folder.
+    // The collection the help engine reads, beside the help file.
     QString CollectionFile() const;
 
     // The viewer's own page on how to use help, a resource of the program.
     static const QUrl kHelpOnHelpPage;
 
   private:
-    HelpViewer(std::unique_ptr<QTemporaryDir> dir, std::unique_ptr<QHelpEngine> engine,
-               const QString& helpNamespace, ProblemReporter reportProblem);
+    HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpNamespace,
+               ProblemReporter reportProblem);
 
     void ShowPage(const QUrl& url);
     void ShowIndex(const QString& filter);
     void ApplyIndexFilter();
     void SelectInContents(const QUrl& url);
 
-    // Declared first, destroyed last: the engine's collection file lies in this folder.
-    std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<QHelpEngine> engine_;
     QUrl contentsPage_;
 

@@ -20,8 +20,8 @@ class HelpViewer;
 // speaks ("Kelmora_de.hlp") where it is there, else the file asked for ("Kelmora.hlp"). When the
 // help cannot be shown the problem reporter (by default a warning box) is handed a message that
 // names the cause: no help file in the folders searched, a file that is no help file, no SQLite
-// driver in Qt, or no folder for the viewer's working files. The request is then dropped and the
-// game goes on. A link of a help page that no program on the desktop takes is reported the same
+// driver in Qt, or no collection beside the help file. The request is then dropped and the game
+// goes on. A link of a help page that no program on the desktop takes is reported the same
 // way.
 class ViewerHelpSink : public HelpSink {
   public:

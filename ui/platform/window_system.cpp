@@ -22,7 +22,6 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/platform/runtime_folder.h"
 #include "ui/platform/x11_display.h"
 
 namespace kelmora {
@@ -115,8 +114,6 @@ struct Failures {
         QString text;
     };
     std::vector<Held> held;
-    std::function<void()> cleanUp;
-    StartUpRuntimeFolder runtimeFolder;
     // What libwayland said last: the compositor's reason for a protocol error.
     QByteArray waylandSaid;
 };
@@ -132,12 +129,8 @@ Failures* failures = nullptr;
     std::fprintf(stderr, "kelmora: %s\n", line);
     std::fflush(stderr);
     ReleaseX11Probe();
-    if (failures != nullptr) {
-        failures->runtimeFolder.Restore();
-        if (failures->cleanUp) failures->cleanUp();
-    }
-    // Qt would exit (running destructors on a window system that is gone) or abort; the program's
-    // own files are removed by now and nothing else needs to end in order.
+    // Qt would exit (running destructors on a window system that is gone) or abort; the program
+    // keeps no files, and nothing else needs to end in order.
     std::_Exit(status);
 }
 
@@ -286,7 +279,6 @@ void WindowSystemFailures::StartedUp() {
     {
         QMutexLocker locker(&failures->lock);
         failures->startingUp = false;
-        failures->runtimeFolder.Restore();
         ReleaseX11Probe();
         held.swap(failures->held);
     }
@@ -295,12 +287,6 @@ void WindowSystemFailures::StartedUp() {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         PassOn(message.type, context, message.text);
     }
-}
-
-void WindowSystemFailures::SetCleanUp(std::function<void()> cleanUp) {
-    if (failures == nullptr) return;
-    QMutexLocker locker(&failures->lock);
-    failures->cleanUp = std::move(cleanUp);
 }
 
 }  // namespace kelmora

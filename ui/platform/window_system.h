@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 namespace kelmora {
 
@@ -27,9 +26,7 @@ QString MissingWindowSystem();
 //   2  the connection to the X server or the Wayland compositor was lost;
 //   3  the Wayland compositor ended the connection for a protocol error.
 // Qt's messages while the QApplication is made are held back and passed on only when it has been
-// made; meanwhile Qt is given a runtime folder that it leaves nothing behind in
-// (StartUpRuntimeFolder). Before the program ends for a lost connection it runs the clean-up given
-// to SetCleanUp(), which must do no more than remove files. There is at most one at a time.
+// made. There is at most one at a time.
 class WindowSystemFailures {
   public:
     static constexpr int kNoWindowSystem = 1;
@@ -43,7 +40,6 @@ class WindowSystemFailures {
 
     // The QApplication has been made: passes on the messages held back.
     void StartedUp();
-    static void SetCleanUp(std::function<void()> cleanUp);
 };
 
 }  // namespace kelmora
