@@ -70,7 +70,7 @@
     </message>
     <message>
         <source> All empty.</source>
-        <translation> Todas vacías.</translation>
+        <translation> Todas las columnas están vacías.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source> All empty.</source>
-        <translation> Toutes vides.</translation>
+        <translation> Toutes les colonnes sont vides.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>

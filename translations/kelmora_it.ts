@@ -70,7 +70,7 @@
     </message>
     <message>
         <source> All empty.</source>
-        <translation> Tutte vuote.</translation>
+        <translation> Tutte le colonne sono vuote.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>The pieces in a line with which you win</source>
-        <translation>Le pedine che devi allineare per vincere</translation>
+        <translation>Quante pedine devi allineare per vincere</translation>
     </message>
     <message>
         <source>The pieces in a line with which the computer wins</source>
-        <translation>Le pedine che il computer deve allineare per vincere</translation>
+        <translation>Quante pedine il computer deve allineare per vincere</translation>
     </message>
     <message>
         <source>Level</source>

@@ -70,7 +70,7 @@
     </message>
     <message>
         <source> All empty.</source>
-        <translation> Todas vazias.</translation>
+        <translation> Todas as colunas estão vazias.</translation>
     </message>
     <message>
         <source> Column %1%2: %3.</source>
