@@ -6,15 +6,19 @@
 // help file, or without a page, gets the English one.
 
 #include <gtest/gtest.h>
+#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEngineCore>
 #include <QHelpLink>
+#include <QLabel>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "ui/help/viewer_help_sink.h"
 #include "ui/platform/game_language.h"
 #include "ui/translations.h"
+#include "ui/windows/frm_start.h"
 
 namespace kelmora {
 namespace {
@@ -115,6 +120,31 @@ class HelpFileReader {
     QHelpEngineCore engine_;
     bool ready_ = false;
 };
+
+// Whether the How to play page of the language's help file quotes the start box's title as the
+// game draws it in that language, its spaces written as no-break spaces.
+::testing::AssertionResult QuotesTheStartBox(const QString& language) {
+    if (!UseLanguage(language)) return ::testing::AssertionFailure() << "no translation";
+    const QString title = FrmStart().findChild<QLabel*>(QStringLiteral("LblTitle"))->text();
+    UseLanguage(QString());
+    const QString helpFile = BuiltHelpFile(language);
+    HelpFileReader reader(helpFile);
+    if (!reader.IsReady()) return ::testing::AssertionFailure() << "cannot read the help file";
+    QUrl page;
+    page.setScheme(QStringLiteral("qthelp"));
+    page.setHost(QHelpEngineCore::namespaceName(helpFile));
+    page.setPath(QStringLiteral("/kelmora/how_to_play.html"));
+    QString quoted = title;
+    quoted.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    if (QString::fromUtf8(reader.Engine().fileData(page)).contains(quoted)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the page does not quote " << title.toStdString();
+}
+
+TEST(EnglishHelp, HowToPlayQuotesTheStartBoxAsItIsDrawn) {
+    EXPECT_TRUE(QuotesTheStartBox(QString()));
+}
 
 // ---- Each language of the game ----
 
@@ -210,6 +240,37 @@ TEST_P(HelpLanguage, EveryKeywordOfTheIndexLeadsToAPlaceInTheFile) {
         }
     }
     EXPECT_TRUE(keywords.contains(Text(expected_->howToPlay)));
+}
+
+// The index lists its keywords as the language orders words, letters with accents among the
+// plain ones, not by character code.
+TEST_P(HelpLanguage, IndexFollowsTheLanguagesOrder) {
+    // Keywords that character codes would put the other way round.
+    static const std::map<std::string, std::pair<const char*, const char*>> kBefore = {
+        {"fr", {"Lâcher un pion", "Lignes"}},
+        {"es", {"Cómo jugar", "Cuadro de diálogo Opciones"}},
+        {"pt_BR", {"Média", "Menus"}},
+    };
+    help_->Request(HelpTopic::Index);
+    ASSERT_NE(help_->Viewer(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return help_->Viewer()->IsIndexReady(); }, 20000));
+    const QStringList keywords = help_->Viewer()->IndexKeywords();
+    if (const auto pair = kBefore.find(GetParam()); pair != kBefore.end()) {
+        const qsizetype first = keywords.indexOf(Text(pair->second.first));
+        const qsizetype second = keywords.indexOf(Text(pair->second.second));
+        EXPECT_GE(first, 0);
+        EXPECT_LT(first, second) << keywords.join(QStringLiteral(", ")).toStdString();
+    }
+    QCollator collator{QLocale(Language())};
+    for (qsizetype i = 1; i < keywords.size(); ++i) {
+        EXPECT_LE(collator.compare(keywords[i - 1], keywords[i]), 0)
+            << keywords[i - 1].toStdString() << " before " << keywords[i].toStdString();
+    }
+}
+
+// How to play quotes the start box's title as the game draws it in the language, version and all.
+TEST_P(HelpLanguage, HowToPlayQuotesTheStartBoxAsItIsDrawn) {
+    EXPECT_TRUE(QuotesTheStartBox(Language()));
 }
 
 TEST_P(HelpLanguage, HowToUseHelpShowsTheViewersPageInTheLanguage) {
