@@ -12,16 +12,21 @@
 #include <QHelpLink>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "ui/help/collated_keywords.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
 #include "ui/help/help_page_browser.h"
 #include "ui/help/help_viewer_access.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 
@@ -56,6 +61,27 @@ bool RegistersHelpFile(QHelpEngineCore& engine, const QString& helpNamespace,
     const QString registered = engine.documentationFileName(helpNamespace);
     return !registered.isEmpty() &&
            QFileInfo(registered).canonicalFilePath() == QFileInfo(helpFilePath).canonicalFilePath();
+}
+
+// The size the viewer opens at.
+constexpr QSize kOpeningSize(760, 520);
+
+// Where the screen's available area is too small for it, the viewer opens smaller, within it and
+// in its middle, the frame the window manager adds included: at seven eighths of the area.
+std::optional<QRect> SmallScreenPlace(const QScreen* screen) {
+    if (screen == nullptr) return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    const QSize size = kOpeningSize.boundedTo(area.size() * 7 / 8);
+    if (size == kOpeningSize) return std::nullopt;
+    QRect place(QPoint(), size);
+    place.moveCenter(area.center());
+    return place;
+}
+
+// The locale whose order the index follows: the game's language.
+QLocale GameLocale() {
+    const QString language = GameLanguage();
+    return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
 }
 
 }  // namespace
@@ -96,7 +122,7 @@ HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpN
     contentsPage_.setPath(QString::fromLatin1(kContentsPagePath));
 
     setWindowTitle(QCoreApplication::translate("HelpViewer", "Kelmora Help"));
-    resize(760, 520);
+    resize(kOpeningSize);
 
     back_ = new QPushButton(QCoreApplication::translate("HelpViewer", "&Back"));
     forward_ = new QPushButton(QCoreApplication::translate("HelpViewer", "&Forward"));
@@ -111,6 +137,8 @@ HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpN
 
     QHelpContentWidget* contents = engine_->contentWidget();
     QHelpIndexWidget* index = engine_->indexWidget();
+    keywords_ = new CollatedKeywords(*engine_->indexModel(), GameLocale(), this);
+    index->setModel(keywords_);
     indexFilter_ = new QLineEdit;
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);
@@ -135,6 +163,11 @@ HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpN
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(splitter);
+    if (const std::optional<QRect> place = SmallScreenPlace(screen())) {
+        // Its parts give up their own least sizes rather than push it off the screen.
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        setGeometry(*place);
+    }
     MakeHelpViewerAccessible(*this);
 
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
@@ -149,14 +182,12 @@ HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpN
         SelectInContents(CurrentPage());
     });
 
-    connect(index, &QHelpIndexWidget::documentActivated, this,
-            [this](const QHelpLink& document, const QString&) { ShowPage(document.url); });
-    connect(index, &QHelpIndexWidget::documentsActivated, this,
-            [this](const QList<QHelpLink>& documents, const QString&) {
-                if (!documents.isEmpty()) ShowPage(documents.first().url);
-            });
+    // The list shows the keywords in the language's order, which the index widget's own links do
+    // not follow: a keyword chosen opens its first page from here.
+    connect(index, &QAbstractItemView::activated, this, &HelpViewer::ShowKeywordAt);
     connect(indexFilter_, &QLineEdit::textChanged, this, &HelpViewer::ApplyIndexFilter);
-    connect(indexFilter_, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
+    connect(indexFilter_, &QLineEdit::returnPressed, this,
+            [this, index] { ShowKeywordAt(index->currentIndex()); });
     // The index is read in the background; a filter typed or asked for meanwhile is applied
     // once it is there.
     connect(engine_->indexModel(), &QHelpIndexModel::indexCreated, this, [this] {
@@ -227,7 +258,9 @@ QString HelpViewer::IndexFilter() const {
 }
 
 QStringList HelpViewer::IndexKeywords() const {
-    return engine_->indexModel()->stringList();
+    QStringList keywords;
+    for (int row = 0; row < keywords_->rowCount(); ++row) keywords << keywords_->Keyword(row);
+    return keywords;
 }
 
 QString HelpViewer::CollectionFile() const {
@@ -247,8 +280,17 @@ void HelpViewer::ShowIndex(const QString& filter) {
     if (CurrentPage().isEmpty()) ShowPage(contentsPage_);
 }
 
+void HelpViewer::ShowKeywordAt(const QModelIndex& row) {
+    if (!row.isValid()) return;
+    const QList<QHelpLink> documents = engine_->documentsForKeyword(row.data().toString());
+    if (!documents.isEmpty()) ShowPage(documents.first().url);
+}
+
 void HelpViewer::ApplyIndexFilter() {
-    engine_->indexWidget()->filterIndices(indexFilter_->text());
+    const QString filter = indexFilter_->text();
+    engine_->indexModel()->filter(filter);
+    const int best = keywords_->BestMatch(filter);
+    if (best >= 0) engine_->indexWidget()->setCurrentIndex(keywords_->index(best, 0));
 }
 
 void HelpViewer::SelectInContents(const QUrl& url) {

@@ -13,11 +13,13 @@
 
 class QHelpEngine;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTabWidget;
 
 namespace kelmora {
 
+class CollatedKeywords;
 class HelpPageBrowser;
 
 // The program's help window: the contents tree and the keyword index (with a filter field) of
@@ -65,6 +67,8 @@ class HelpViewer : public QWidget {
     void ShowPage(const QUrl& url);
     void ShowIndex(const QString& filter);
     void ApplyIndexFilter();
+    // Opens the first page filed under the index's keyword in that row.
+    void ShowKeywordAt(const QModelIndex& row);
     void SelectInContents(const QUrl& url);
 
     std::unique_ptr<QHelpEngine> engine_;
@@ -72,6 +76,7 @@ class HelpViewer : public QWidget {
 
     QTabWidget* tabs_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
+    CollatedKeywords* keywords_ = nullptr;
     HelpPageBrowser* browser_ = nullptr;
     QPushButton* back_ = nullptr;
     QPushButton* forward_ = nullptr;
