@@ -7,6 +7,7 @@
 // where a text a third longer than the English one would not fit.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTabBar>
@@ -48,6 +49,20 @@ class PseudoLanguage : public ::testing::Test {
         return ::testing::AssertionSuccess();
     }
 
+    // What is spoken comes from the translations with its punctuation too: outside the marked
+    // pieces there is nothing but numbers and the spaces between sentences.
+    ::testing::AssertionResult AllMarkedWithTheirPunctuation(const QStringList& texts) {
+        for (const QString& text : texts) {
+            const QString rest = Unmarked(text);
+            if (std::any_of(rest.begin(), rest.end(),
+                            [](QChar c) { return !c.isSpace() && !c.isDigit(); })) {
+                return ::testing::AssertionFailure()
+                       << "not translated as a whole: \"" << text.toStdString() << "\"";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     PseudoTranslator pseudo_;
 };
 
@@ -70,6 +85,10 @@ QStringList ScreenReaderTexts(QWidget& window) {
 
 TEST_F(PseudoLanguage, EveryTextOfTheWindowsIsTranslated) {
     GameWindows windows;
+    // The panels while they take clicks, and what they say they do.
+    const QStringList waiting = ScreenReaderTexts(windows.main);
+    EXPECT_TRUE(AllMarked(waiting));
+    EXPECT_TRUE(AllMarkedWithTheirPunctuation(waiting));
     // The board with a piece of each side, so that its cells name both.
     window_tests::ClickPanel(windows.main, 1);
     window_tests::Place(windows.main, 2, {kHuman, kComputer});
@@ -80,6 +99,8 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowsIsTranslated) {
         EXPECT_FALSE(seen.isEmpty());
         EXPECT_TRUE(AllMarked(seen)) << window->objectName().toStdString();
         EXPECT_TRUE(AllMarked(ScreenReaderTexts(*window))) << window->objectName().toStdString();
+        EXPECT_TRUE(AllMarkedWithTheirPunctuation(ScreenReaderTexts(*window)))
+            << window->objectName().toStdString();
     }
 
     auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
@@ -182,6 +203,7 @@ TEST_F(PseudoLanguage, EverythingTheScreenReaderIsToldIsTranslated) {
     told.removeAll(QString());
     EXPECT_GT(told.size(), 30);
     EXPECT_TRUE(AllMarked(told));
+    EXPECT_TRUE(AllMarkedWithTheirPunctuation(told));
 }
 
 // Each place of fixed size with the text it holds, by where it is.
