@@ -7,8 +7,7 @@
 
 namespace kelmora {
 
-// Command numbers of a help request. They are those of the classic Windows help engine, which
-// the program's help commands were laid out for.
+// Command numbers of a help request: what the help viewer is asked to show.
 inline constexpr int kHelpContext = 1;     // the topic with the context number HelpContext
 inline constexpr int kHelpContents = 3;    // the contents page of the help file
 inline constexpr int kHelpHelpOnHelp = 4;  // the viewer's own page on how to use help

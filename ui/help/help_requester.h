@@ -9,7 +9,7 @@
 
 namespace kelmora {
 
-// The help requester of a window (Cdl1Help): it has no visible part. The window sets HelpKey,
+// The help requester of the main window: it has no visible part. The window sets HelpKey,
 // HelpCommand or HelpContext before each request and calls ShowHelp, which hands them with
 // HelpFile to the sink. The fields keep their values between requests.
 class HelpRequester {
