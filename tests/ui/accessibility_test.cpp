@@ -123,13 +123,19 @@ TEST_F(AccessibleNames, TheGamesOwnPartsHaveTheirNames) {
     ASSERT_NE(Panel(2), nullptr);
     EXPECT_EQ(Panel(1)->text(QAccessible::Name).toStdString(), "Human begins");
     EXPECT_EQ(Panel(2)->text(QAccessible::Name).toStdString(), "Computer begins");
-    // The board, the band and the status bar describe what they show; the start box tells the
-    // program's name and version.
+    // The board, the band and the status bar describe what they show.
     for (QWidget* described :
-         {Band(), Board(), static_cast<QWidget*>(FrmMainTestAccess::StatusBar1(main)),
-          static_cast<QWidget*>(&start)}) {
+         {Band(), Board(), static_cast<QWidget*>(FrmMainTestAccess::StatusBar1(main))}) {
         EXPECT_FALSE(Text(described, QAccessible::Description).isEmpty()) << Called(described);
     }
+    // The start box tells the program's name and version once, through its title, which a screen
+    // reader reads with the box: no description says them again.
+    EXPECT_EQ(Text(&start, QAccessible::Name).toStdString(), "Kelmora");
+    EXPECT_TRUE(Text(&start, QAccessible::Description).isEmpty());
+    auto* title = start.findChild<QLabel*>(QStringLiteral("LblTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Text(title, QAccessible::Name).contains(QStringLiteral(KELMORA_VERSION)))
+        << Text(title, QAccessible::Name).toStdString();
 }
 
 using StatusPanelButtons = Windows;
