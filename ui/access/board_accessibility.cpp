@@ -22,6 +22,7 @@ BoardAccessibility::BoardAccessibility(BoardView& view)
     AttachBandAccessibility(*view.PicTop());
     AttachBoardTable(*view.PicVeld(), view);
     connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
+    connect(&view, &BoardView::keyChangedNothing, this, &BoardAccessibility::KeyChangedNothing);
 }
 
 BoardAccessibility::~BoardAccessibility() {
@@ -42,11 +43,23 @@ void BoardAccessibility::Publish() {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
     publish(*view_.PicVeld(), DescribeBoard(view_.Shown(), view_.GameSettings()));
+    TellBand(*view_.PicTop(), BandDescription(),
+             BoardNews(published_, view_.Shown(), view_.GameSettings()));
+    published_ = view_.Shown();
+}
+
+QString BoardAccessibility::BandDescription() const {
     // On the human's turn the band's description ends with what the marker's column holds.
     QString band = DescribeBand(view_.Shown(), view_.GameSettings());
     if (view_.Shown().BandTakesInput()) band += QLatin1Char(' ') + DescribeMarker(view_.Shown());
-    TellBand(*view_.PicTop(), band, BoardNews(published_, view_.Shown(), view_.GameSettings()));
-    published_ = view_.Shown();
+    return band;
+}
+
+void BoardAccessibility::KeyChangedNothing() {
+    const ShownBoard& shown = view_.Shown();
+    TellBand(
+        *view_.PicTop(), BandDescription(),
+        shown.BandTakesInput() ? DescribeMarker(shown) : DescribeBand(shown, view_.GameSettings()));
 }
 
 }  // namespace kelmora

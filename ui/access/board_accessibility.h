@@ -30,6 +30,10 @@ class BoardAccessibility : public QObject {
   private:
     void Changed();
     void Publish();
+    // A game key changed nothing: the marker's column is said again on the human's turn,
+    // otherwise the situation, so that the player hears why.
+    void KeyChangedNothing();
+    QString BandDescription() const;
 
     BoardView& view_;
     QPointer<QWidget> board_;  // the view's board surface

@@ -73,8 +73,11 @@ class BoardView : public QObject {
     void NoteStartPanels(Enabling input);
     void NoteWin(Int16 player, std::span<const Int16> cells);
     // A key of the band: while the band takes input, reported as the pointer move or press over
-    // the column the key chooses (pointerMoved, pointerPressed); otherwise nothing happens.
+    // the column the key chooses (pointerMoved, pointerPressed). A key that changes nothing (the
+    // band takes no input, or the marker cannot go farther) is reported as keyChangedNothing.
     void BandKey(GameKey key);
+    // A game key that changed nothing, as one the start panels refused while they take no clicks.
+    void NoteKeyChangedNothing() { emit keyChangedNothing(); }
     // What the requests have shown so far.
     const ShownBoard& Shown() const { return shown_; }
     // The settings the board is drawn for (its size, the winning numbers).
@@ -89,6 +92,8 @@ class BoardView : public QObject {
     void pointerPressed(double x);
     // What the requests have shown changed (Shown()).
     void shownChanged();
+    // A game key left everything as it was.
+    void keyChangedNothing();
 
   private:
     // The tests look at the pictures and the frames through it.

@@ -159,10 +159,12 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
             QMainWindow::keyPressEvent(event);
             return;
         case GameKey::HumanBegins:
-            statusBar1_->Click(1);
-            break;
         case GameKey::ComputerBegins:
-            statusBar1_->Click(2);
+            if (statusBar1_->isEnabled()) {
+                statusBar1_->Click(key == GameKey::HumanBegins ? 1 : 2);
+            } else {
+                view_.NoteKeyChangedNothing();
+            }
             break;
         default:
             view_.BandKey(key);
