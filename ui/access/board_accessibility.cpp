@@ -3,7 +3,9 @@
 
 #include "ui/access/board_accessibility.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <utility>
 
 #include "ui/access/band_accessible.h"
 #include "ui/access/board_description.h"
@@ -23,6 +25,7 @@ BoardAccessibility::BoardAccessibility(BoardView& view)
     AttachBoardTable(*view.PicVeld(), view);
     connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
     connect(&view, &BoardView::keyChangedNothing, this, &BoardAccessibility::KeyChangedNothing);
+    connect(&view, &BoardView::keyboardBack, this, &BoardAccessibility::KeyboardBack);
 }
 
 BoardAccessibility::~BoardAccessibility() {
@@ -43,9 +46,22 @@ void BoardAccessibility::Publish() {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
     publish(*view_.PicVeld(), DescribeBoard(view_.Shown(), view_.GameSettings()));
-    TellBand(*view_.PicTop(), BandDescription(),
-             BoardNews(published_, view_.Shown(), view_.GameSettings()));
+    const QString band = BandDescription();
+    QString news = BoardNews(published_, view_.Shown(), view_.GameSettings());
+    const bool keyboardBack = std::exchange(keyboardBack_, false);
+    // The band's focus is read with its description: the news does not say it again.
+    if (keyboardBack && news.endsWith(band)) news = news.chopped(band.size()).trimmed();
+    TellBand(*view_.PicTop(), band, news);
     published_ = view_.Shown();
+    if (keyboardBack && view_.PicTop()->hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(view_.PicTop(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void BoardAccessibility::KeyboardBack() {
+    keyboardBack_ = true;
+    Changed();
 }
 
 QString BoardAccessibility::BandDescription() const {

@@ -78,6 +78,8 @@ class BoardView : public QObject {
     void BandKey(GameKey key);
     // A game key that changed nothing, as one the start panels refused while they take no clicks.
     void NoteKeyChangedNothing() { emit keyChangedNothing(); }
+    // The band has the keyboard again without having lost it (as when a menu has closed).
+    void NoteKeyboardBack() { emit keyboardBack(); }
     // What the requests have shown so far.
     const ShownBoard& Shown() const { return shown_; }
     // The settings the board is drawn for (its size, the winning numbers).
@@ -94,6 +96,8 @@ class BoardView : public QObject {
     void shownChanged();
     // A game key left everything as it was.
     void keyChangedNothing();
+    // The band has the keyboard again (NoteKeyboardBack).
+    void keyboardBack();
 
   private:
     // The tests look at the pictures and the frames through it.
