@@ -34,22 +34,27 @@ class Program : public QObject {
     explicit Program(HelpSink& sink);
     ~Program() override;
 
-    // The start-up, in this order:
-    //   1. centre the start box;
-    //   2. show it modeless, without its OK button, and paint it at once;
-    //   3. load the main window, centre it and show it;
-    //   4. hide the start box;
-    //   5. make its OK button visible;
-    //   6. show the start box modally; its OK hides it and enables the menus;
-    //   7. create the options dialog, hidden, and centre it.
-    // Returns false when the main window was closed before the start-up ended.
-    bool StartUp();
+    // Begins the start-up, which goes on in the event loop, step by step as the window system
+    // answers (see StartUpStep); it stops where the main window is closed.
+    void StartUp();
     // Closes the main window as Exit does, which ends the program.
     void Close();
 
+    // The steps of the start-up, in their order.
+    enum class StartUpStep {
+        StartBoxPlaced,       // the start box is centred, still hidden
+        StartBoxOnScreen,     // it is shown modeless, without its OK button, and painted
+        MainWindowShown,      // the main window is loaded, centred and shown
+        StartBoxHidden,       // the start box is hidden
+        OkButtonShown,        // its OK button is made visible; the box is shown modally next
+        Confirmed,            // its OK has hidden it and enabled the menus
+        OptionsDialogPlaced,  // the options dialog is made, hidden, and centred: the game runs
+    };
+    Q_ENUM(StartUpStep)
+
   signals:
-    // Each step of the start-up has ended, with the step's number (1 to 7).
-    void startUpStepDone(int step);
+    // A step of the start-up has ended.
+    void startUpStepDone(kelmora::Program::StartUpStep step);
 
   private:
     // The tests reach the windows through it.
@@ -57,9 +62,14 @@ class Program : public QObject {
 
     Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink);
 
-    void Step(int step);
+    void Step(StartUpStep step);
+    void StartBoxPlaced();
+    void StartBoxOnScreen();
+    void MainWindowPlaced();
+    void StartBoxConfirmed();
     void ShowAbout();
     void ShowOptions();
+    void OptionsClosed();
     void ShowHelp(HelpTopic topic);
     // Gives the main window the keyboard again after a box has closed.
     void BackToMainWindow();

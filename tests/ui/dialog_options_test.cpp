@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <ostream>
 #include <string>
 
@@ -227,11 +227,13 @@ TEST_F(OptionsDialog, F1AsksForTheOptionsHelpContext) {
 }
 
 TEST_F(OptionsDialog, IsUsableModally) {
-    QTimer::singleShot(0, &dialog_, [this] {
-        ClickValue("LstRows", 8);
-        QTest::keyClick(List("LstRows"), Qt::Key_Enter);
-    });
-    EXPECT_EQ(dialog_.exec(), QDialog::Accepted);
+    QSignalSpy finished(&dialog_, &QDialog::finished);
+    dialog_.open();
+    ClickValue("LstRows", 8);
+    QTest::keyClick(List("LstRows"), Qt::Key_Enter);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.front().front().toInt(), QDialog::Accepted);
+    EXPECT_FALSE(dialog_.isVisible());
     EXPECT_EQ(settings_.Rows, 8);
 }
 

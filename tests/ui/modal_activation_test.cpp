@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "ui/windows/frm_start.h"
@@ -33,11 +32,10 @@ class ModalStartBox : public ::testing::Test {
 
     // Runs check while the box is shown modally, then closes the box.
     void WhileModal(const std::function<void()>& check) {
-        QTimer::singleShot(0, &box_, [&] {
-            check();
-            box_.accept();
-        });
-        box_.exec();
+        box_.setModal(true);
+        box_.show();
+        check();
+        box_.accept();
     }
 
     bool BoxActiveWithOkFocused() {
@@ -99,14 +97,12 @@ TEST_F(LateActivationOfAClosedBox, MainWindowTakesTheKeyboardBack) {
 TEST_F(LateActivationOfAClosedBox, DialogShownOverTheMainWindowTakesTheKeyboard) {
     ShowAndCloseBox();
     QDialog dialog(&main_);
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.activateWindow();
-        EXPECT_TRUE(HasKeyboard(dialog));
-        LateActivation(box_);
-        EXPECT_TRUE(HasKeyboard(dialog));
-        dialog.reject();
-    });
-    dialog.exec();
+    dialog.open();
+    dialog.activateWindow();
+    EXPECT_TRUE(HasKeyboard(dialog));
+    LateActivation(box_);
+    EXPECT_TRUE(HasKeyboard(dialog));
+    dialog.reject();
 }
 
 }  // namespace

@@ -53,15 +53,20 @@ bool BandShowsHumansMarker(QWidget& band) {
 ScriptedGame::ScriptedGame(Program& program) : program_(program) {}
 
 bool ScriptedGame::Start() {
-    const auto ok = QObject::connect(&program_, &Program::startUpStepDone, [this](int step) {
-        if (step != 5) return;  // the start box now waits for its OK
-        QTimer::singleShot(0, &ProgramTestAccess::Start(program_), [this] {
-            if (auto* button = Named<QPushButton>(ProgramTestAccess::Start(program_), "CmdOK"))
-                QTest::mouseClick(button, Qt::LeftButton);
+    bool started = false;
+    const auto ok = QObject::connect(
+        &program_, &Program::startUpStepDone, [this, &started](Program::StartUpStep step) {
+            started = step == Program::StartUpStep::OptionsDialogPlaced;
+            if (step != Program::StartUpStep::OkButtonShown) return;  // the box waits for OK next
+            QTimer::singleShot(0, &ProgramTestAccess::Start(program_), [this] {
+                if (auto* button = Named<QPushButton>(ProgramTestAccess::Start(program_), "CmdOK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            });
         });
-    });
-    if (!program_.StartUp()) return Fail("the start-up did not end");
+    program_.StartUp();
+    const bool ended = QTest::qWaitFor([&started] { return started; }, kWaitMs);
     QObject::disconnect(ok);
+    if (!ended) return Fail("the start-up did not end");
 
     QWidget& main = ProgramTestAccess::Main(program_);
     auto* extreme = Named<QAction>(main, "MnuAniSpeed4");

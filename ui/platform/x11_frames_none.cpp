@@ -16,8 +16,8 @@ void RequestBorderOnlyFrame(QWidget&) {}
 
 void KeepOutOfTaskBar(QWidget&) {}
 
-std::optional<QMargins> FrameExtents(QWidget&, int) {
-    return std::nullopt;
+void AskFrameExtents(QWidget&, int, FrameAnswer answered) {
+    answered(std::nullopt);
 }
 
 }  // namespace kelmora

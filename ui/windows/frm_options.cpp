@@ -154,12 +154,12 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
     }
 }
 
-void FrmOptions::Centre() {
+void FrmOptions::Centre(std::function<void()> placed) {
     // The window system's window, still hidden, so that the window manager can tell its frame.
     // Made here rather than through winId(), which would also give each part of the main window
     // a native window of its own.
     create();
-    CentreOnScreen(*this);
+    CentreOnScreen(*this, std::move(placed));
 }
 
 void FrmOptions::showEvent(QShowEvent* event) {

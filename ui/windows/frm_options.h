@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "game/settings.h"
 #include "ui/help/help_requester.h"
@@ -28,8 +29,9 @@ class FrmOptions : public QDialog {
   public:
     FrmOptions(Settings& settings, HelpSink& help, QWidget* parent = nullptr);
 
-    // Places the dialog in the middle of the screen, once at the end of start-up.
-    void Centre();
+    // Places the dialog in the middle of the screen, once at the end of start-up; then calls
+    // placed (see CentreOnScreen).
+    void Centre(std::function<void()> placed = {});
 
     // The level when the dialog was last shown; Cancel restores it.
     Int16 SavedLevel() const { return savedLevel_; }

@@ -86,8 +86,8 @@ void FrmStart::ShowOkButton() {
     cmdOK_->setVisible(true);
 }
 
-void FrmStart::Centre() {
-    CentreOnScreen(*this);
+void FrmStart::Centre(std::function<void()> placed) {
+    CentreOnScreen(*this, std::move(placed));
 }
 
 void FrmStart::reject() {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -32,8 +33,9 @@ class FrmStart : public QDialog {
 
     // Makes CmdOK visible; it is invisible at first, while the main window loads.
     void ShowOkButton();
-    // Places the box in the middle of the screen, by its outer size.
-    void Centre();
+    // Places the box in the middle of the screen, by its outer size; then calls placed (see
+    // CentreOnScreen).
+    void Centre(std::function<void()> placed = {});
 
     // The client area, which holds the title, the icon and OK.
     QWidget* ClientArea() const { return clientArea_; }

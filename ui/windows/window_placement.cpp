@@ -17,28 +17,40 @@ namespace {
 // frame counted.
 constexpr int kFrameAnswerWaitMs = 200;
 
-QMargins FrameOf(QWidget& window) {
+// The frame Qt knows of: the window manager's once the window has been shown.
+QMargins KnownFrame(const QWidget& window) {
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
-    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    if (window.isVisible() || !known.isNull()) return known;
-    return FrameExtents(window, kFrameAnswerWaitMs).value_or(known);
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
-}  // namespace
-
-void CentreOnScreen(QWidget& window) {
+void Place(QWidget& window, const QMargins& frame) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) return;
     const QRect area = screen->geometry();
-    const QMargins frame = FrameOf(window);
     const QSize client = window.size();
     const QSize outer = client.grownBy(frame);
     const QPoint outerTopLeft(area.left() + (area.width() - outer.width()) / 2,
                               area.top() + (area.height() - outer.height()) / 2);
     // The client area's place: the frame's top left corner plus the frame's left and top edges.
     window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), client));
+}
+
+}  // namespace
+
+void CentreOnScreen(QWidget& window, std::function<void()> placed) {
+    const QMargins known = KnownFrame(window);
+    if (window.isVisible() || !known.isNull()) {
+        Place(window, known);
+        if (placed) placed();
+        return;
+    }
+    AskFrameExtents(window, kFrameAnswerWaitMs,
+                    [&window, known, placed = std::move(placed)](std::optional<QMargins> frame) {
+                        Place(window, frame.value_or(known));
+                        if (placed) placed();
+                    });
 }
 
 }  // namespace kelmora
