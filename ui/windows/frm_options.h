@@ -7,7 +7,7 @@
 #include <array>
 
 #include "game/settings.h"
-#include "ui/help/help_requester.h"
+#include "ui/help/help_topic.h"
 
 class QButtonGroup;
 class QListWidget;
@@ -48,7 +48,7 @@ class FrmOptions : public QDialog {
     void CmdOKClick();
 
     Settings& settings_;
-    HelpRequester help_;
+    HelpSink& help_;
     Int16 savedLevel_ = 0;
 
     QListWidget* lstRows_ = nullptr;
