@@ -36,7 +36,6 @@ Program::Program(HelpSink& sink) : Program(nullptr, &sink) {}
 Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     : viewerSink_(std::move(viewerSink)),
       sink_(sink != nullptr ? *sink : *viewerSink_),
-      cdl1Help_(sink_),
       frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures(), random_)),
       // Without a parent: a tool window of the main window would keep the main window's
       // shortcuts working while the box is shown modally.
@@ -47,7 +46,8 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     KeepHiddenWindowsInactive(*frmMain_);
     connect(frmMain_.get(), &FrmMain::aboutRequested, this, &Program::ShowAbout);
     connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
-    connect(frmMain_.get(), &FrmMain::helpRequested, this, &Program::ShowHelp);
+    connect(frmMain_.get(), &FrmMain::helpRequested, this,
+            [this](HelpTopic topic) { sink_.Show(topic); });
     connect(frmMain_.get(), &FrmMain::unloaded, this, &Program::UnloadMain);
     // Every window without an icon of its own (the boxes, the help viewer) shows the main
     // window's; the desktop finds the game's entry, and its icon, by the entry's name.
@@ -146,10 +146,6 @@ void Program::BackToMainWindow() {
     frmMain_->activateWindow();
     // Qt may still take the closed box as the active window.
     TakeKeyboardFromHiddenWindow(*frmMain_);
-}
-
-void Program::ShowHelp(HelpTopic topic) {
-    RequestHelp(cdl1Help_, topic);
 }
 
 void Program::UnloadMain() {

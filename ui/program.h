@@ -8,8 +8,7 @@
 
 #include "game/random_source.h"
 #include "game/settings.h"
-#include "ui/help/help_commands.h"
-#include "ui/help/help_requester.h"
+#include "ui/help/help_topic.h"
 
 namespace kelmora {
 
@@ -18,9 +17,9 @@ class FrmOptions;
 class FrmStart;
 class ViewerHelpSink;
 
-// The whole program: the settings, the help requester and its sink, and the three windows, each
-// created once and kept until the program ends. It runs the start-up and wires the main window's
-// menu items to the start box (About), the options dialog and the help requester.
+// The whole program: the settings, the help sink, and the three windows, each created once and
+// kept until the program ends. It runs the start-up and wires the main window's menu items to the
+// start box (About), the options dialog and the help sink.
 class Program : public QObject {
     Q_OBJECT
 
@@ -30,7 +29,7 @@ class Program : public QObject {
     Program();
     // Help is shown by the given viewer sink, which the program keeps.
     explicit Program(std::unique_ptr<ViewerHelpSink> viewerSink);
-    // Help requests go to the given sink, which must outlive the program.
+    // Help topics go to the given sink, which must outlive the program.
     explicit Program(HelpSink& sink);
     ~Program() override;
 
@@ -70,7 +69,6 @@ class Program : public QObject {
     void ShowAbout();
     void ShowOptions();
     void OptionsClosed();
-    void ShowHelp(HelpTopic topic);
     // Gives the main window the keyboard again after a box has closed.
     void BackToMainWindow();
     void UnloadMain();
@@ -80,7 +78,6 @@ class Program : public QObject {
     ClockSeededRandom random_;
     std::unique_ptr<ViewerHelpSink> viewerSink_;  // null when the sink is someone else's
     HelpSink& sink_;
-    HelpRequester cdl1Help_;
     // Destroyed in the reverse order: the options dialog, a child of the main window, leaves it
     // before the main window goes.
     std::unique_ptr<FrmMain> frmMain_;

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "help_test_support.h"
 #include "program_test_support.h"
@@ -219,10 +220,8 @@ TEST_F(OptionsDialog, F1AsksForTheOptionsHelpContext) {
     Open();
     QTest::keyClick(List("LstRows"), Qt::Key_F1);
     QTest::keyClick(Level(0), Qt::Key_F1);
-    ASSERT_EQ(help_.Requests.size(), 2u);
-    for (const HelpRequest& request : help_.Requests) {
-        EXPECT_EQ(request, (HelpRequest{QStringLiteral("Kelmora.hlp"), 1, QString(), 2}));
-    }
+    EXPECT_EQ(help_.Topics,
+              (std::vector<HelpTopic>{HelpTopic::OptionsDialog, HelpTopic::OptionsDialog}));
     EXPECT_TRUE(dialog_.isVisible());
 }
 

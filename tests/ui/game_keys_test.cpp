@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/board_pixels.h"
 #include "ui/board/game_keys.h"
 #include "window_test_support.h"
 

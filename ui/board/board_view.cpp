@@ -48,7 +48,7 @@ void BoardView::ComposeFrames() {
     // 36k, which all have one phase). Other phases, which only some fractional ratios give other
     // columns, are composed when first drawn.
     const qreal ratio = picVeld_->Ratio();
-    if (ratio != 1) PrepareFrames(frames_, ratio, DevicePhase(ratio, kHoleInset, 9));
+    if (ratio != 1) PrepareFrames(frames_, ratio, DevicePhase(ratio, kHoleInset, kFirstFrameTop));
 }
 
 void BoardView::ReleaseCompositionPictures() {

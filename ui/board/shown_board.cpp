@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "game/board_pixels.h"
 #include "game/game_state.h"
 
 namespace kelmora {

@@ -53,7 +53,7 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
       win_(FacePicturesOf(pictures), *view_.PicVeld(), random),
       statusBar1_(NewStatusBar(pictures)),
       menus_(new MainMenus(*this, settings_)),
-      flow_(settings_, state_, *this, tmrBounce_, random) {
+      flow_(settings_, state_, *this, tmrBounce_, random, kFlowGeometry) {
     // A fixed border with a minimize button and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "ui/help/help_commands.h"
 #include "ui/windows/design_font.h"
 #include "ui/windows/level_text.h"
 #include "ui/windows/list_focus.h"
@@ -200,7 +199,7 @@ void FrmOptions::reject() {
 
 void FrmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        RequestHelp(help_, HelpTopic::OptionsDialog);
+        help_.Show(HelpTopic::OptionsDialog);
         event->accept();
         return;
     }

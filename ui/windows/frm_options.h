@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "game/settings.h"
-#include "ui/help/help_requester.h"
+#include "ui/help/help_topic.h"
 
 class QButtonGroup;
 class QListWidget;
@@ -50,7 +50,7 @@ class FrmOptions : public QDialog {
     void CmdOKClick();
 
     Settings& settings_;
-    HelpRequester help_;
+    HelpSink& help_;
     Int16 savedLevel_ = 0;
 
     QListWidget* lstRows_ = nullptr;
