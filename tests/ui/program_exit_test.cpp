@@ -41,7 +41,7 @@ class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCa
         }
         ClickPanel(Main(), 1);
         const Int16 cells[] = {CellCode(2, 0, 6)};
-        FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
+        FrmMainTestAccess::View(Main()).NoteWin(kComputer, cells);
         ASSERT_TRUE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
     }
 

@@ -192,7 +192,7 @@ TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
 TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
     ClickPanel(Main(), 1);
     const Int16 cells[] = {CellCode(3, 0, 6)};
-    FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
+    FrmMainTestAccess::View(Main()).NoteWin(kComputer, cells);
     ThroughAbout([&] {
         // Four ticks of ten show the tongue; the ticks come every 750 ms.
         EXPECT_TRUE(

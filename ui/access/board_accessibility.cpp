@@ -15,13 +15,13 @@
 namespace kelmora {
 
 BoardAccessibility::BoardAccessibility(BoardView& view)
-    : QObject(&view), view_(view), board_(view.PicVeld()) {
+    : QObject(&view), view_(view), board_(view.PicVeld()), happenings_(view.Shown()) {
     view.PicTop()->setAccessibleName(
         QCoreApplication::translate("BoardAccessibility", "Column chooser"));
     view.PicVeld()->setAccessibleName(QCoreApplication::translate("BoardAccessibility", "Board"));
     AttachBandAccessibility(*view.PicTop());
-    AttachBoardTable(*view.PicVeld(), view);
-    connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
+    AttachBoardTable(*view.PicVeld(), view.Shown());
+    connect(&view.Shown(), &ShownBoard::changed, this, &BoardAccessibility::Changed);
 }
 
 BoardAccessibility::~BoardAccessibility() {
@@ -37,16 +37,17 @@ void BoardAccessibility::Changed() {
 
 void BoardAccessibility::Publish() {
     publishPending_ = false;
+    const ShownBoard& shown = view_.Shown();
+    const Settings& settings = view_.GameSettings();
     // Setting a description tells the screen reader of the change, so only a new one is set.
-    const auto publish = [](QWidget& widget, const QString& text) {
-        if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
-    };
-    publish(*view_.PicVeld(), DescribeBoard(view_.Shown(), view_.GameSettings()));
+    const QString board = DescribeBoard(shown, settings);
+    if (view_.PicVeld()->accessibleDescription() != board) {
+        view_.PicVeld()->setAccessibleDescription(board);
+    }
     // On the human's turn the band's description ends with what the marker's column holds.
-    QString band = DescribeBand(view_.Shown(), view_.GameSettings());
-    if (view_.Shown().BandTakesInput()) band += QLatin1Char(' ') + DescribeMarker(view_.Shown());
-    TellBand(*view_.PicTop(), band, BoardNews(published_, view_.Shown(), view_.GameSettings()));
-    published_ = view_.Shown();
+    QString band = DescribeBand(shown, settings);
+    if (shown.BandTakesInput()) band += QLatin1Char(' ') + DescribeMarker(shown);
+    TellBand(*view_.PicTop(), band, BoardNews(happenings_.Take(), shown, settings));
 }
 
 }  // namespace kelmora

@@ -50,7 +50,7 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
       settings_(settings),
       clientArea_(NewClientArea(*this)),
       view_(settings_, BoardPicturesOf(pictures), clientArea_),
-      win_(FacePicturesOf(pictures), *view_.PicVeld(), random),
+      win_(FacePicturesOf(pictures), *view_.PicVeld(), view_.Shown(), random),
       statusBar1_(NewStatusBar(pictures)),
       menus_(new MainMenus(*this, settings_)),
       flow_(settings_, state_, *this, tmrBounce_, random, kFlowGeometry) {
@@ -226,7 +226,7 @@ void FrmMain::DrawDropStep(const DropStep& step) {
 }
 
 void FrmMain::ShowWin(Int16 player, std::span<const Int16> cells) {
-    win_.ShowWin(player, cells);
+    // The win display draws the faces as the shown board is won.
     view_.NoteWin(player, cells);
 }
 
