@@ -56,6 +56,22 @@ TEST_F(ModalStartBox, IsActiveWithOkFocusedEveryTimeItShows) {
     }
 }
 
+// Hiding the active box leaves Qt's widgets without an active window. A window system that kept the
+// keyboard with the box's window (the start box is hidden and at once shown again modally) has
+// nothing new to tell as the box shows again: the box must still become the active window, with
+// OK focused, or no key reaches it and a screen reader finds no active window.
+TEST_F(ModalStartBox, IsActiveWhenShownAgainWhereTheWindowSystemKeptTheKeyboard) {
+    box_.setModal(true);
+    box_.show();
+    ASSERT_TRUE(BoxActiveWithOkFocused());
+    box_.hide();
+    QWindowSystemInterface::handleWindowActivated(box_.windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    box_.show();
+    EXPECT_TRUE(BoxActiveWithOkFocused());
+    box_.accept();
+}
+
 // What X11 does with a box closed quickly: the activation asked for it while it was shown arrives
 // once it is hidden, and makes it the active window.
 void LateActivation(QWidget& closedBox) {
