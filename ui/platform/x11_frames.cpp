@@ -166,4 +166,11 @@ std::optional<QMargins> FrameExtents(QWidget& window, int waitMs) {
     return answer;
 }
 
+std::optional<QMargins> DrawnFrame(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || !WindowManagerRunning(c)) return std::nullopt;
+    return ReportedExtents(c, WindowId(window), Atom(c, "_NET_FRAME_EXTENTS"),
+                           window.devicePixelRatioF());
+}
+
 }  // namespace kelmora

@@ -32,4 +32,10 @@ void KeepOutOfTaskBar(QWidget& window);
 // is no window manager or it does not answer in time.
 std::optional<QMargins> FrameExtents(QWidget& window, int waitMs);
 
+// The frame the window manager has reported for the window (_NET_FRAME_EXTENTS), without asking
+// or waiting: once a window manager manages the window, before it maps it, this is what it really
+// draws around it. Before that some window managers answer a request with a guess (mutter allows
+// for a title bar that it then does not draw). Nothing when nothing is reported.
+std::optional<QMargins> DrawnFrame(QWidget& window);
+
 }  // namespace kelmora

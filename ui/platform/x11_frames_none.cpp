@@ -20,4 +20,8 @@ std::optional<QMargins> FrameExtents(QWidget&, int) {
     return std::nullopt;
 }
 
+std::optional<QMargins> DrawnFrame(QWidget&) {
+    return std::nullopt;
+}
+
 }  // namespace kelmora
