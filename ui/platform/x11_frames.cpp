@@ -205,4 +205,11 @@ void AskFrameExtents(QWidget& window, int waitMs, FrameAnswer answered) {
     xcb_flush(c);
 }
 
+std::optional<QMargins> DrawnFrame(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || !WindowManagerRunning(c)) return std::nullopt;
+    return ReportedExtents(c, WindowId(window), Atom(c, "_NET_FRAME_EXTENTS"),
+                           window.devicePixelRatioF());
+}
+
 }  // namespace kelmora

@@ -38,4 +38,10 @@ using FrameAnswer = std::function<void(std::optional<QMargins>)>;
 // window is gone.
 void AskFrameExtents(QWidget& window, int waitMs, FrameAnswer answered);
 
+// The frame the window manager has reported for the window (_NET_FRAME_EXTENTS), without asking
+// or waiting: once a window manager manages the window, before it maps it, this is what it really
+// draws around it. Before that some window managers answer a request with a guess (mutter allows
+// for a title bar that it then does not draw). Nothing when nothing is reported.
+std::optional<QMargins> DrawnFrame(QWidget& window);
+
 }  // namespace kelmora

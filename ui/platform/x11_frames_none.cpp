@@ -20,4 +20,8 @@ void AskFrameExtents(QWidget&, int, FrameAnswer answered) {
     answered(std::nullopt);
 }
 
+std::optional<QMargins> DrawnFrame(QWidget&) {
+    return std::nullopt;
+}
+
 }  // namespace kelmora

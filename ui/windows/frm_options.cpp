@@ -14,6 +14,7 @@
 #include <QShowEvent>
 
 #include "ui/windows/design_font.h"
+#include "ui/windows/enter_clicks.h"
 #include "ui/windows/level_text.h"
 #include "ui/windows/list_focus.h"
 #include "ui/windows/text_fit.h"
@@ -151,6 +152,9 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    // Enter in a list or on a level button clicks OK, whatever the desktop's theme.
+    EnterClicks(*cmdOK_, {lstRows_, lstColumns_, lstHuman_, lstComputer_, optLevel_[0],
+                          optLevel_[1], optLevel_[2]});
 }
 
 void FrmOptions::Centre(std::function<void()> placed) {

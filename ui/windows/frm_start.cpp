@@ -31,15 +31,13 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmStart"));
     // Where a window manager draws frames it is asked for a border only; elsewhere the box has no
     // frame from outside and draws its own edge.
-    const bool managed = WindowManagerDrawsFrames();
-    setWindowFlags(Qt::Tool | (managed ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
-    ownEdge_ = managed ? 0 : kOwnEdge;
-    setFixedSize(kClientWidth + 2 * ownEdge_, kClientHeight + 2 * ownEdge_);
+    managed_ = WindowManagerDrawsFrames();
+    setWindowFlags(Qt::Tool | (managed_ ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
     setFont(DesignFont(kDesignPointSize, true));
 
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
-    clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
+    SetOwnEdge(managed_ ? 0 : kOwnEdge);
 
     //: %1 is the game's version, such as 2.0.
     lblTitle_ = new QLabel(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
@@ -72,7 +70,7 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     cmdOK_->setVisible(false);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmStart::CmdOKClick);
 
-    if (managed) RequestBorderOnlyFrame(*this);
+    if (managed_) RequestBorderOnlyFrame(*this);
 
     // The box has no caption; a screen reader names it by these.
     setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora"));
@@ -87,7 +85,20 @@ void FrmStart::ShowOkButton() {
 }
 
 void FrmStart::Centre(std::function<void()> placed) {
-    CentreOnScreen(*this, std::move(placed));
+    CentreOnScreen(*this, std::move(placed), [this](const QMargins& frame) { FrameDrawn(frame); });
+}
+
+void FrmStart::FrameDrawn(const QMargins& frame) {
+    // A window manager that draws no border for the request (nothing at all, as mutter) leaves the
+    // edge to the box.
+    if (managed_) SetOwnEdge(frame.isNull() ? kOwnEdge : 0);
+}
+
+void FrmStart::SetOwnEdge(int edge) {
+    ownEdge_ = edge;
+    setFixedSize(kClientWidth + 2 * edge, kClientHeight + 2 * edge);
+    clientArea_->setGeometry(edge, edge, kClientWidth, kClientHeight);
+    update();
 }
 
 void FrmStart::reject() {}
@@ -104,7 +115,7 @@ void FrmStart::ShowIcon() {
 void FrmStart::setVisible(bool visible) {
     if (visible) ShowIcon();
     QDialog::setVisible(visible);
-    if (visible && ownEdge_ == 0) KeepOutOfTaskBar(*this);
+    if (visible && managed_) KeepOutOfTaskBar(*this);
 }
 
 void FrmStart::paintEvent(QPaintEvent* event) {

@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include <QMargins>
 #include <functional>
 
 class QWidget;
 
 namespace kelmora {
+
+// Told the frame that the window manager really draws around a window, once it is known.
+using FrameDrawnHandler = std::function<void(const QMargins& frame)>;
 
 // Centres a window on its screen by its outer size, frame included:
 //
@@ -18,6 +22,16 @@ namespace kelmora {
 // window is placed when the answer comes, in the event loop. `placed` is called once the window
 // has its place: before this returns where nothing had to be asked. A window that has a parent
 // must have its window system's window made already (QWidget::create).
-void CentreOnScreen(QWidget& window, std::function<void()> placed = {});
+//
+// Some window managers answer that question with a guess (mutter allows for a title bar that it
+// does not draw around a border-only window). So when a window centred before it was shown first
+// comes on the screen, the frame that the window manager has put around it is looked at: frameDrawn
+// (if any) is told it, and where that frame, or the window's size, differs from what the centring
+// counted, the window is centred again by them.
+void CentreOnScreen(QWidget& window, std::function<void()> placed = {},
+                    FrameDrawnHandler frameDrawn = {});
+
+// The window's place for a frame: centred on its screen by its outer size.
+void CentreOnScreenWithFrame(QWidget& window, const QMargins& frame);
 
 }  // namespace kelmora
