@@ -61,7 +61,10 @@ bool PlatformPluginInstalled(const QString& name) {
     }
     for (const QString& folder : PlatformPluginFolders()) {
         const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
+        // The files are picked by their ending here rather than by a name filter of QDir, which
+        // would bring in the regular expression engine at every start for this one look.
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (!file.endsWith(QLatin1String(".so"))) continue;
             if (OffersKey(QPluginLoader(dir.filePath(file)).metaData(), name)) return true;
         }
     }
