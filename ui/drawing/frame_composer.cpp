@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include "ui/drawing/compact_image.h"
+
 namespace kelmora {
 
 namespace {
@@ -44,8 +46,8 @@ QImage ComposeScaled(const QImage& mask, const QImage& sprite, const QImage& sym
 
 // Frame f of a player on the scratch surface, with the painter's bitwise raster
 // operations (see below).
-QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& symbol, int f) {
-    QImage picture1(25, 61, QImage::Format_RGB32);
+void ComposeDesign(QImage& picture1, const QImage& mask, const QImage& sprite, const QImage& symbol,
+                   int f) {
     const QRect discSquare(0, 3, 25, 25);
     QPainter painter(&picture1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -54,7 +56,6 @@ QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& sym
     painter.drawImage(QPoint(0, f), symbol, discSquare);
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     painter.drawImage(QPoint(0, 0), sprite);
-    return picture1;
 }
 
 }  // namespace
@@ -70,13 +71,18 @@ QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& sym
 //          | lower |
 //       60 | hole  |    Frame 1 has the disc one row below the upper hole's top, frame 36 exactly
 //          +-------+    in the lower hole.
+//
+// Each frame is kept as a compact copy of the scratch surface (CompactImage), so that no frame
+// carries the painter's state that drawing on the surface leaves with it.
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]) {
     FrameStrips strips;
+    QImage picture1(25, 61, QImage::Format_RGB32);
     for (int p = 0; p < 2; ++p) {
         for (int j = 0; j < kFrames; ++j) {
             const int f = j + 1;
+            ComposeDesign(picture1, mask, sprite, symbol[p], f);
             strips.ImageList1[p].Append(
-                ScalablePicture(ComposeDesign(mask, sprite, symbol[p], f),
+                ScalablePicture(CompactImage(picture1),
                                 [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
         }
     }
