@@ -41,7 +41,7 @@ const ColourCase kColourCases[] = {
 
 class Colours : public ::testing::TestWithParam<ColourCase> {};
 
-TEST_P(Colours, KeepsEveryPixelAndNeverSharesThePicture) {
+TEST_P(Colours, KeepsEveryPixelWhateverIsDrawnOnThePictureAfter) {
     QImage picture = PictureOfColours(GetParam().colours);
     const QImage original = picture.copy();
 
@@ -49,7 +49,7 @@ TEST_P(Colours, KeepsEveryPixelAndNeverSharesThePicture) {
     EXPECT_EQ(compact.format(), GetParam().kept);
     EXPECT_TRUE(SameImage(compact.convertToFormat(QImage::Format_RGB32), original));
 
-    // Drawing on the picture afterwards, as the frames' scratch surface is, leaves the copy alone.
+    // Drawing on the picture afterwards leaves the compact one as it was.
     picture.fill(qRgb(1, 2, 3));
     EXPECT_TRUE(SameImage(compact.convertToFormat(QImage::Format_RGB32), original));
 }

@@ -14,7 +14,7 @@ constexpr qsizetype kMaxColours = 256;
 
 }  // namespace
 
-QImage CompactImage(const QImage& picture) {
+QImage CompactImage(QImage picture) {
     QImage indexed(picture.size(), QImage::Format_Indexed8);
     QList<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y) {
@@ -24,7 +24,7 @@ QImage CompactImage(const QImage& picture) {
             // The game's pictures have a handful of colours, so a look along the table is quick.
             auto found = std::find(colours.cbegin(), colours.cend(), from[x]);
             if (found == colours.cend()) {
-                if (colours.size() == kMaxColours) return picture.copy();
+                if (colours.size() == kMaxColours) return picture;
                 colours.append(from[x]);
                 found = colours.cend() - 1;
             }

@@ -9,8 +9,7 @@ namespace kelmora {
 
 // The same pixels in a quarter of the memory where the picture has at most 256 colours: a
 // QImage::Format_Indexed8 image whose colour table holds exactly the picture's colours. A picture
-// of more colours comes back as a copy of its own. The picture is QImage::Format_RGB32; the copy
-// never shares its data (nor a painter's state on it) with the picture.
-QImage CompactImage(const QImage& picture);
+// of more colours comes back as it is. The picture is QImage::Format_RGB32.
+QImage CompactImage(QImage picture);
 
 }  // namespace kelmora
