@@ -39,10 +39,11 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     SetOwnEdge(managed_ ? 0 : kOwnEdge);
 
+    lblTitle_ = new QLabel(clientArea_);
+    lblTitle_->setTextFormat(Qt::PlainText);
     //: %1 is the game's version, such as 2.0.
-    lblTitle_ = new QLabel(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
-                               .arg(QStringLiteral(KELMORA_VERSION)),
-                           clientArea_);
+    lblTitle_->setText(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
+                           .arg(QStringLiteral(KELMORA_VERSION)));
     lblTitle_->setObjectName(QStringLiteral("LblTitle"));
     lblTitle_->setGeometry(17, 8, 305, 20);
     lblTitle_->setFont(DesignFont(12, true, true));
