@@ -4,10 +4,10 @@
 
 # Installs the Debian 12 packages that building and running Kelmora need, when any is missing;
 # with --test also those that building and running its tests and benchmarks need (among them a
-# private desktop with its accessibility bus, for the screen reader's tests), with --package those
-# that making the Debian package needs, with --screen-reader the screen reader Orca besides (for
-# tools/orca_game.sh), and the further packages named (a tool's own). Quick when everything is
-# already there.
+# private desktop with its accessibility bus and the screen reader Orca, for the screen reader's
+# tests), with --package those that making the Debian package needs, with --screen-reader Orca
+# (for tools/orca_game.sh without the tests), and the further packages named (a tool's own). Quick
+# when everything is already there.
 #   bash tools/deps.sh [--test] [--package] [--screen-reader] [PACKAGE...]
 set -euo pipefail
 
@@ -20,6 +20,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-l10n-tools
     qt6-translations-l10n libqt6sql6-sqlite libgl-dev libxcb1-dev
 )
+screen_reader=(orca speech-dispatcher speech-dispatcher-audio-plugins libao4 bsdutils)
 for arg in "$@"; do
     case "$arg" in
         --test)
@@ -38,8 +39,12 @@ for arg in "$@"; do
                 # compositor, Qt's Wayland platform, and tools that act as the desktop; GNOME's
                 # compositor, headless with XWayland, on a session bus (dbus-daemon, above).
                 openbox xdotool wmctrl x11-utils weston xwayland qt6-wayland mutter
+                # What Orca speaks: Orca, speech-dispatcher, through which it speaks, with its
+                # libao output, which the tests point at libao's null driver (a machine without a
+                # sound device), and script, through which Orca's debug output is read.
+                "${screen_reader[@]}"
             ) ;;
-        --screen-reader) packages+=(orca) ;;
+        --screen-reader) packages+=("${screen_reader[@]}") ;;
         --package) packages+=(dpkg-dev file) ;;
         *) packages+=("$arg") ;;
     esac

@@ -337,11 +337,6 @@
         <source>Kelmora icon</source>
         <translation>Kelmora-Symbol</translation>
     </message>
-    <message>
-        <source>Trevalk Kelmora, version %1</source>
-        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
-        <translation>Trevalk Kelmora, Version %1</translation>
-    </message>
 </context>
 <context>
     <name>HelpFileLocator</name>

@@ -337,11 +337,6 @@
         <source>Kelmora icon</source>
         <translation>Icono de Kelmora</translation>
     </message>
-    <message>
-        <source>Trevalk Kelmora, version %1</source>
-        <extracomment>%1 is the game&apos;s version, such as 2.0.</extracomment>
-        <translation>Trevalk Kelmora, versión %1</translation>
-    </message>
 </context>
 <context>
     <name>HelpFileLocator</name>

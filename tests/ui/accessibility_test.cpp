@@ -123,13 +123,19 @@ TEST_F(AccessibleNames, TheGamesOwnPartsHaveTheirNames) {
     ASSERT_NE(Panel(2), nullptr);
     EXPECT_EQ(Panel(1)->text(QAccessible::Name).toStdString(), "Human begins");
     EXPECT_EQ(Panel(2)->text(QAccessible::Name).toStdString(), "Computer begins");
-    // The board, the band and the status bar describe what they show; the start box tells the
-    // program's name and version.
+    // The board, the band and the status bar describe what they show.
     for (QWidget* described :
-         {Band(), Board(), static_cast<QWidget*>(FrmMainTestAccess::StatusBar1(main)),
-          static_cast<QWidget*>(&start)}) {
+         {Band(), Board(), static_cast<QWidget*>(FrmMainTestAccess::StatusBar1(main))}) {
         EXPECT_FALSE(Text(described, QAccessible::Description).isEmpty()) << Called(described);
     }
+    // The start box tells the program's name and version once, through its title, which a screen
+    // reader reads with the box: no description says them again.
+    EXPECT_EQ(Text(&start, QAccessible::Name).toStdString(), "Kelmora");
+    EXPECT_TRUE(Text(&start, QAccessible::Description).isEmpty());
+    auto* title = start.findChild<QLabel*>(QStringLiteral("LblTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(Text(title, QAccessible::Name).contains(QStringLiteral(KELMORA_VERSION)))
+        << Text(title, QAccessible::Name).toStdString();
 }
 
 using StatusPanelButtons = Windows;
@@ -221,6 +227,39 @@ TEST_F(BoardDescription, TellsTheComputersReplyOnceTheMoveIsOver) {
     EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 3);
 }
 
+using KeysThatChangeNothing = Windows;
+
+// Home on the first column with room, End on the last, and Left and Right at the edge leave the
+// marker where it is: its column is said again.
+TEST_F(KeysThatChangeNothing, SayTheMarkersColumnAgain) {
+    QTest::keyClick(&main, Qt::Key_H);
+    HandleEvents();
+    const struct {
+        Qt::Key key;
+        const char* heard;
+    } keys[] = {{Qt::Key_Home, "Column 1: empty; room for 6."},
+                {Qt::Key_Left, "Column 1: empty; room for 6."},
+                {Qt::Key_End, "Column 8: empty; room for 6."},
+                {Qt::Key_End, "Column 8: empty; room for 6."},
+                {Qt::Key_Right, "Column 8: empty; room for 6."}};
+    for (const auto& k : keys) {
+        reader.Forget();
+        QTest::keyClick(&main, k.key);
+        HandleEvents();
+        EXPECT_EQ(reader.Count(QAccessible::ObjectShow, QString::fromLatin1(k.heard)), 1) << k.key;
+    }
+}
+
+// While the computer's piece falls, the band takes no keys: a key says what happens.
+TEST_F(KeysThatChangeNothing, SayTheSituationWhileTheComputerMoves) {
+    QTest::keyClick(&main, Qt::Key_C);
+    HandleEvents();
+    reader.Forget();
+    QTest::keyClick(&main, Qt::Key_Down);
+    EXPECT_TRUE(reader.Last(QAccessible::ObjectShow).startsWith(QStringLiteral("The computer")))
+        << reader.Last(QAccessible::ObjectShow).toStdString();
+}
+
 struct EndingCase {
     const char* name;
     Int16 rows, columns, humanWin, computerWin;
@@ -256,6 +295,14 @@ TEST_P(GameEnding, IsTheBoardDescriptionsFirstSentence) {
     EXPECT_TRUE(Text(Board(), QAccessible::Description).startsWith(QString::fromLatin1(c.opening)))
         << Text(Board(), QAccessible::Description).toStdString();
     EXPECT_EQ(reader.Count(QAccessible::DescriptionChanged, Board()), 0);
+
+    // A key of the finished game changes nothing, and says how the game ended.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_H}) {
+        reader.Forget();
+        QTest::keyClick(&main, key);
+        EXPECT_TRUE(reader.Last(QAccessible::ObjectShow).startsWith(QString::fromLatin1(c.opening)))
+            << key << " " << reader.Last(QAccessible::ObjectShow).toStdString();
+    }
 
     // A new game empties the description's board again.
     FrmMainTestAccess::Flow(main).NewGame();

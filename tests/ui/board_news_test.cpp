@@ -56,6 +56,9 @@ const NewsCase kCases[] = {
          b.MarkerDrawn(5, kComputer);
      },
      "The computer begins."},
+    // The computer's piece shows only once it starts to fall, after the panels took the click.
+    {"ComputerBeginsBeforeItsPieceShows", Waiting,
+     [](ShownBoard& b) { b.StartPanels(Enabling::Off); }, "The computer begins."},
     {"MarkerMoves", HumanToMove, [](ShownBoard& b) { b.MarkerDrawn(3, kHuman); },
      "Column 4: you, computer; room for 4."},
     {"MarkerOverOnePiece", HumanToMove,

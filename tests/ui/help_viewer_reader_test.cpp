@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpContentWidget>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -96,8 +97,8 @@ TEST_F(HelpViewerReader, PageTextHasNoFrameMarkers) {
     }
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(page_);
     EXPECT_FALSE(page->text(QAccessible::Value).contains(QChar(0xfdd0)));
-    // Otherwise the page is what Qt makes of a text browser: read-only text of many lines.
-    EXPECT_EQ(page->role(), QAccessible::StaticText);
+    // Otherwise the page is a read-only document of many lines.
+    EXPECT_EQ(page->role(), QAccessible::Document);
     EXPECT_TRUE(page->state().readOnly);
     EXPECT_TRUE(page->state().multiLine);
     EXPECT_EQ(page->text(QAccessible::Name), QStringLiteral("Help page"));
@@ -129,34 +130,62 @@ TEST_F(HelpViewerReader, PageTextOffsetsAreThePagesPositions) {
     EXPECT_EQ(selectionEnd, found.selectionEnd());
 }
 
-// Tab moves from link to link in the page; each one is told to the screen reader as the
-// selection of its text, and Enter follows it.
+// Tab moves from link to link in the page; each one has the focus as a link of the page, an
+// object of its own named by its text, and is no selection of the page's text (a screen reader
+// would read the one before as unselected). Enter follows it, and the focus is the new page's,
+// not that of the contents' topic the new page is.
 TEST_F(HelpViewerReader, TabReachesEachLinkAndEnterFollowsIt) {
+    auto* contents = viewer_->findChild<QHelpContentWidget*>();
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contents->model()->rowCount() > 0; }));
     viewer_->ShowContents();
-    page_->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page_->hasFocus(); }));
     const QUrl contentsPage = viewer_->CurrentPage();
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(page_);
     QAccessibleTextInterface* text = PageText();
     ASSERT_NE(text, nullptr);
 
     QStringList links;
+    QAccessible::Id before = 0;
     for (int i = 0; i < 2; ++i) {
         reader_.Forget();
         QTest::keyClick(page_, Qt::Key_Tab);
         ASSERT_TRUE(page_->hasFocus());
         ASSERT_TRUE(page_->textCursor().hasSelection());
-        EXPECT_EQ(reader_.Count(QAccessible::TextSelectionChanged, page_), 1);
-        int start = -1;
-        int end = -1;
-        ASSERT_EQ(text->selectionCount(), 1);
-        text->selection(0, &start, &end);
-        links << text->text(start, end);
+        EXPECT_EQ(text->selectionCount(), 0);
+        QAccessibleInterface* link = page->focusChild();
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->role(), QAccessible::Link);
+        EXPECT_TRUE(link->state().focused);
+        EXPECT_EQ(link->parent(), page);
+        EXPECT_EQ(page->indexOfChild(link), page->childCount() - 1);
+        EXPECT_NE(QAccessible::uniqueId(link), before);
+        EXPECT_EQ(reader_.Last(QAccessible::Focus), link->text(QAccessible::Name));
+        links << link->text(QAccessible::Name);
+        before = QAccessible::uniqueId(link);
     }
     EXPECT_EQ(links.join(u'|'), QStringLiteral("How to play|The rules"));
 
+    reader_.Forget();
     QTest::keyClick(page_, Qt::Key_Return);
     EXPECT_EQ(viewer_->CurrentPage().fileName(), QStringLiteral("rules.html"));
     EXPECT_NE(viewer_->CurrentPage(), contentsPage);
+    EXPECT_TRUE(page_->hasFocus());
+    EXPECT_EQ(page->focusChild(), page);
+    EXPECT_EQ(reader_.Last(QAccessible::Focus), QStringLiteral("Help page"));
+    // The contents tree shows the new page as its current topic, without taking the focus.
+    EXPECT_EQ(contents->currentIndex().data().toString(), QStringLiteral("The rules"));
+    EXPECT_EQ(reader_.Count(QAccessible::Focus, contents), 0);
+}
+
+// A help command shows its page with the keyboard on it.
+TEST_F(HelpViewerReader, HelpCommandsGiveThePageTheKeyboard) {
+    viewer_->findChild<QTabBar*>()->setFocus();
+    viewer_->ShowContext(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page_->hasFocus(); }));
+    viewer_->findChild<QTabBar*>()->setFocus();
+    viewer_->ShowContents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page_->hasFocus(); }));
 }
 
 }  // namespace

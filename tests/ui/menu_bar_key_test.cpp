@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// F10 opens the main window's menu bar, as on the desktop's other programs.
+// F10 opens the main window's menu bar, as on the desktop's other programs; a menu opened by Alt
+// and its letter stays open when the Alt press comes after it, as a listening screen reader has
+// Qt deliver it.
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -42,6 +44,23 @@ TEST_F(MenuBarKey, F10OpensTheGameMenuAtItsFirstItemOnceTheMenusAreEnabled) {
     ASSERT_NE(Game()->activeAction(), nullptr);
     EXPECT_EQ(Game()->activeAction()->text(), QStringLiteral("&New"));
     Game()->close();
+}
+
+TEST_F(MenuBarKey, AMenuOpenedByAltAndItsLetterStaysOpenWhenTheAltPressComesLate) {
+    window.EnableMenus();
+    // Alt held and G pressed: the shortcut opens the Game menu.
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Game()->isVisible(); }));
+    // The press of Alt that began the shortcut, handed on by the screen reader after it.
+    QTest::keyPress(Game(), Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Game()->isVisible());
+    QTest::keyRelease(Game(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(Game()->isVisible());
+    // A lone Alt pressed later closes the menu, as ever.
+    QTest::keyPress(Game(), Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Game()->isVisible());
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The options dialog's lists as a screen reader finds them: Tab into a list tells the chosen
-// item, with its value, as focused; a closed dialog leaves no item focused.
+// item, with its value, as focused; a closed dialog leaves no item focused. The level buttons
+// tell their frame and description once, as the keyboard comes to them.
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "help_test_support.h"
@@ -102,6 +104,44 @@ TEST_F(OptionsLists, TabIntoAListShowsAFocusMarkInItsChosenItemAndAClickDoesNot)
         }
     }
     EXPECT_GT(differing, 0);
+}
+
+using LevelButtons = OptionsLists;
+
+// Qt would have each button labelled by its frame "Level", which a screen reader reads before
+// every button the arrow keys come to; the frame is their parent only, which it names once.
+TEST_F(LevelButtons, AreNotLabelledByTheirFrame) {
+    for (QRadioButton* button : options.findChildren<QRadioButton*>()) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(iface->role(), QAccessible::RadioButton);
+        EXPECT_EQ(iface->text(QAccessible::Name), button->text());
+        EXPECT_TRUE(iface->relations(QAccessible::Label).isEmpty()) << button->text().toStdString();
+        EXPECT_EQ(iface->parent()->text(QAccessible::Name), QStringLiteral("Level"));
+        EXPECT_TRUE(iface->state().checkable);
+        EXPECT_EQ(iface->state().checked, button->isChecked());
+    }
+}
+
+// The description with the button Tab comes to, not again with each button the arrows come to.
+TEST_F(LevelButtons, TellTheirDescriptionAsTheKeyboardComesToThem) {
+    auto* beginner = options.findChild<QRadioButton*>(QStringLiteral("OptLevel(0)"));
+    auto* intermediate = options.findChild<QRadioButton*>(QStringLiteral("OptLevel(1)"));
+    const auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    List("LstComputer")->setFocus();
+    QTest::keyClick(List("LstComputer"), Qt::Key_Tab);
+    ASSERT_TRUE(beginner->hasFocus());
+    EXPECT_EQ(description(beginner), QStringLiteral("The level at which the computer plays"));
+    QTest::keyClick(beginner, Qt::Key_Down);
+    ASSERT_TRUE(intermediate->hasFocus());
+    EXPECT_TRUE(intermediate->isChecked());
+    EXPECT_TRUE(description(intermediate).isEmpty()) << description(intermediate).toStdString();
+    // Back from outside the frame: told again.
+    QTest::keyClick(intermediate, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(intermediate->hasFocus());
+    EXPECT_EQ(description(intermediate), QStringLiteral("The level at which the computer plays"));
 }
 
 }  // namespace

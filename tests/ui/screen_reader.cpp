@@ -36,10 +36,11 @@ ScreenReader::~ScreenReader() {
 
 void ScreenReader::Listen(QAccessibleEvent* event) {
     if (listening == nullptr) return;
-    // Names are asked only of state changes and of parts of widgets: other events also come
+    // Names are asked only of state changes, focus and parts of widgets: other events also come
     // from widgets that are being made or destroyed.
     QString name;
-    if (event->type() == QAccessible::StateChanged || event->object() == nullptr) {
+    if (event->type() == QAccessible::StateChanged || event->type() == QAccessible::Focus ||
+        event->object() == nullptr) {
         if (const QAccessibleInterface* iface = event->accessibleInterface()) {
             name = iface->text(QAccessible::Name);
         }
@@ -57,6 +58,12 @@ int ScreenReader::Count(QAccessible::Event type, const QObject* object, int chil
     return static_cast<int>(std::count_if(heard_.begin(), heard_.end(), [&](const Heard& h) {
         return h.type == type && h.object == object && h.child == child;
     }));
+}
+
+QString ScreenReader::Last(QAccessible::Event type) const {
+    const auto last = std::find_if(heard_.rbegin(), heard_.rend(),
+                                   [type](const Heard& h) { return h.type == type; });
+    return last == heard_.rend() ? QString() : last->name;
 }
 
 int ScreenReader::Count(QAccessible::Event type, const QString& name) const {

@@ -16,8 +16,8 @@ namespace kelmora::access_tests {
 struct Heard {
     QAccessible::Event type;
     const QObject* object;  // null for a part of a widget, such as one status panel
-    QString name;           // for a state change or a part: the accessible name of what changed
-    int child = -1;         // the child of the object the event is for, or -1 for the object
+    QString name;    // for a state change, a focus or a part: the accessible name of what changed
+    int child = -1;  // the child of the object the event is for, or -1 for the object
 };
 
 class ScreenReader {
@@ -35,6 +35,9 @@ class ScreenReader {
     int Count(QAccessible::Event type, const QString& name) const;
     // How often a change of this type was heard for the given child of the object.
     int Count(QAccessible::Event type, const QObject* object, int child) const;
+    // The name of what the last change of this type was heard for (a part's, or for a focus or a
+    // state change an object's), empty before any.
+    QString Last(QAccessible::Event type) const;
     void Forget() { heard_.clear(); }
 
   private:

@@ -35,8 +35,10 @@ class PanelKeys : public ::testing::Test {
     QAccessibleInterface* Button(int index) {
         return QAccessible::queryAccessibleInterface(Bar())->child(index - 1);
     }
+    // A key, and what it sets going.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::processEvents();
     }
     // Which button a screen reader finds focused, 0 for none.
     int FocusedButton() {
@@ -57,10 +59,13 @@ TEST_F(PanelKeys, TabGoesFromTheBandToEachButtonAndBack) {
     EXPECT_TRUE(Bar()->hasFocus());
     EXPECT_EQ(FocusedButton(), 1);
     EXPECT_EQ(reader.Count(QAccessible::Focus, QStringLiteral("Human begins")), 1);
+    // The button is told of after the bar, so that the screen reader takes it for the focus.
+    EXPECT_EQ(reader.Last(QAccessible::Focus), QStringLiteral("Human begins"));
 
     Press(Qt::Key_Tab);
     EXPECT_EQ(FocusedButton(), 2);
     EXPECT_EQ(reader.Count(QAccessible::Focus, QStringLiteral("Computer begins")), 1);
+    EXPECT_EQ(reader.Last(QAccessible::Focus), QStringLiteral("Computer begins"));
 
     Press(Qt::Key_Tab);
     EXPECT_TRUE(Band()->hasFocus());
@@ -86,6 +91,22 @@ TEST_F(PanelKeys, SpaceClicksTheButtonWithTheKeyboardAndTheBandTakesTheFocus) {
     Press(Qt::Key_Tab);
     EXPECT_TRUE(Band()->hasFocus());
     EXPECT_FALSE(Button(1)->state().focusable);
+}
+
+// Whichever button started the game, the keyboard goes back to the band, never to the other,
+// disabled button.
+TEST_F(PanelKeys, EnterOnEitherButtonGivesTheBandTheFocus) {
+    for (int button = 1; button <= 2; ++button) {
+        FrmMainTestAccess::Flow(main).NewGame();
+        Band()->setFocus();
+        for (int i = 0; i < button; ++i) Press(Qt::Key_Tab);
+        ASSERT_EQ(FocusedButton(), button);
+        Press(Qt::Key_Return);
+        EXPECT_FALSE(Bar()->isEnabled()) << button;
+        EXPECT_TRUE(Band()->hasFocus()) << button;
+        EXPECT_EQ(FocusedButton(), 0) << button;
+        EXPECT_EQ(reader.Last(QAccessible::Focus), QStringLiteral("Column chooser")) << button;
+    }
 }
 
 TEST_F(PanelKeys, TheLettersStillWorkWithTheBarFocused) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """A private desktop for one program: an Xvfb display, a session bus and the accessibility bus,
-as a desktop with a screen reader has them. Everything started here is ended on leaving."""
+as a desktop with a screen reader has them, and when asked a window manager (openbox) and the
+session variables of a GNOME desktop on X11. Everything started here is ended on leaving."""
 
 import os
 import signal
@@ -13,8 +14,15 @@ import time
 AT_SPI_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
+# What a GNOME session on X11 tells its programs.
+GNOME_SESSION = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome",
+                 "DESKTOP_SESSION": "gnome", "XDG_SESSION_TYPE": "x11",
+                 "GNOME_DESKTOP_SESSION_ID": "this-is-deprecated"}
+
+
 class DesktopSession:
-    def __init__(self):
+    def __init__(self, window_manager=False):
+        self.window_manager = window_manager
         self.processes = []
         self.home = None
         self.env = None
@@ -32,6 +40,8 @@ class DesktopSession:
                    XDG_DATA_HOME=os.path.join(self.home.name, "data"),
                    XDG_CACHE_HOME=os.path.join(self.home.name, "cache"),
                    NO_AT_BRIDGE="0", GTK_A11Y="atspi")
+        if self.window_manager:
+            env.update(GNOME_SESSION)
         try:
             env["DISPLAY"] = ":" + self._start_reading_line(
                 ["Xvfb", "-displayfd", "{fd}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -41,6 +51,8 @@ class DesktopSession:
             self.env = env
             self.start([AT_SPI_BUS_LAUNCHER, "--launch-immediately"])
             self._wait_for_accessibility_bus()
+            if self.window_manager:
+                self._start_window_manager()
         except BaseException:
             self.__exit__(None, None, None)
             raise
@@ -98,6 +110,26 @@ class DesktopSession:
                 if time.monotonic() > deadline:
                     raise
                 time.sleep(0.1)
+
+    def _start_window_manager(self):
+        """Starts openbox, again if it ends at its start, and waits until it announces itself on
+        the root window."""
+        log = os.path.join(self.home.name, "openbox.log")
+        deadline = time.monotonic() + 120
+        while True:
+            with open(log, "a", encoding="utf-8") as output:
+                openbox = self.start(["openbox"], stdout=output, stderr=subprocess.STDOUT)
+            while openbox.poll() is None:
+                if "window id" in subprocess.run(
+                        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                        capture_output=True, text=True, timeout=60).stdout:
+                    return
+                if time.monotonic() > deadline:
+                    break
+                time.sleep(0.1)
+            if time.monotonic() > deadline:
+                with open(log, encoding="utf-8", errors="replace") as output:
+                    raise RuntimeError("openbox did not start: " + output.read()[-2000:])
 
     def enable_screen_reader(self):
         """What the desktop does when a screen reader starts: programs switch their bridge on."""

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Plays a keyboard game of the built program with the screen reader Orca running, on a private
-X display with its own session and accessibility buses, and prints what Orca said (the speech in
-its debug output) and every error Orca logged while the program ran, besides those of a machine
+X display with a window manager and its own session and accessibility buses, started before the
+program as a blind player starts it (orca_speech.py), and prints what Orca said (the speech in its
+debug output) and every error Orca logged while the program ran, besides those of a machine
 without a speech synthesizer or braille display.
 
     orca_game.py PROGRAM [DEBUG_FILE]
@@ -11,11 +12,13 @@ without a speech synthesizer or braille display.
 The exit status is 1 when Orca logged such an error."""
 
 import datetime
-import os
 import re
+import subprocess
 import sys
+import time
 
 from desktop_session import DesktopSession
+from orca_speech import OrcaSpeech
 
 # Keys and how long to listen after each, in seconds: the start box's OK, Tab to the status
 # panels and back, the human begins, the marker to column 3 and back to 2, Orca's Where Am I
@@ -39,44 +42,30 @@ MACHINE_ERRORS = re.compile(r"Speech Dispatcher|speechd|BrlAPI|brlapi|braille", 
 
 def main():
     program = sys.argv[1]
-    with DesktopSession() as session:
-        os.environ.update(session.env)
-        debug_file = sys.argv[2] if len(sys.argv) > 2 else os.path.join(session.home.name,
-                                                                        "orca-debug.txt")
-        from screen_reader_probe import ScreenReaderProbe
-        reader = ScreenReaderProbe()
-        session.start(["orca", "--disable", "braille", "--user-prefs",
-                       os.path.join(session.home.name, "orca"), "--debug-file", debug_file],
-                      stdout=subprocess_null(), stderr=subprocess_null())
-        reader.pump(8)
+    with DesktopSession(window_manager=True) as session, OrcaSpeech(
+            session, sys.argv[2] if len(sys.argv) > 2 else None) as orca:
         # Orca's own start, with no program yet, is not the game's. Its lines begin with the time.
         game_start = datetime.datetime.now().strftime("%H:%M:%S.%f")
         session.start([program])
-        reader.pump(6)
+        time.sleep(6)
         for key, wait in KEYS:
-            reader.press(key)
-            reader.pump(wait)
-        reader.pump(5)
-        reader.close()
-        with open(debug_file, encoding="utf-8", errors="replace") as log:
-            lines = log.read().splitlines()
+            subprocess.run(["xdotool", "key", key], env=session.env, check=True, timeout=30)
+            time.sleep(wait)
+        orca.wait_for_quiet(0, 5)
+        lines = orca.log_since(0)
     errors = 0
     during_game = False
     for i, line in enumerate(lines):
         stamp = line[:15]
         if TIME.fullmatch(stamp):
             during_game = stamp >= game_start
-        if "SPEECH OUTPUT:" in line:
-            print(line.split("SPEECH OUTPUT: ", 1)[1].split("{")[0].strip())
+        if "SPEECH OUTPUT: '" in line:
+            print(OrcaSpeech.utterance(line))
         elif during_game and (" ERROR:" in line or line.startswith("Traceback")) and not any(
                 MACHINE_ERRORS.search(l) for l in lines[i:i + 12]):
             errors += 1
             print("ORCA " + line, file=sys.stderr)
     return 1 if errors else 0
-
-
-def subprocess_null():
-    return open(os.devnull, "w")
 
 
 if __name__ == "__main__":

@@ -30,10 +30,18 @@ class BoardAccessibility : public QObject {
   private:
     void Changed();
     void Publish();
+    // A game key changed nothing: the marker's column is said again on the human's turn,
+    // otherwise the situation, so that the player hears why.
+    void KeyChangedNothing();
+    // The band has the keyboard again: the screen reader is told so with the next publishing, and
+    // the news then leaves out what the band's description, read with the focus, says.
+    void KeyboardBack();
+    QString BandDescription() const;
 
     BoardView& view_;
     QPointer<QWidget> board_;  // the view's board surface
     bool publishPending_ = false;
+    bool keyboardBack_ = false;
     BoardHappeningsLog happenings_;  // since the screen reader was last told
 };
 

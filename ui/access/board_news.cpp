@@ -15,12 +15,11 @@ QString Cell(int col, int row) {
 }
 
 QString Starter(const ShownBoard& board) {
+    // The human's marker shows as the human begins; the computer's piece may show only later.
     const Int16 player =
         board.Falling().player != kEmpty ? board.Falling().player : board.MarkerPlayer();
     if (player == kHuman) return QCoreApplication::translate("BoardNews", "You begin.");
-    if (player == kComputer)
-        return QCoreApplication::translate("BoardNews", "The computer begins.");
-    return {};
+    return QCoreApplication::translate("BoardNews", "The computer begins.");
 }
 
 QString Landed(const ShownBoard::Move& move) {

@@ -192,9 +192,9 @@ QAccessibleInterface* StatusPanelsFactory(const QString& className, QObject* obj
 // What changed about a panel: whether it takes clicks, or whether it shows the chosen player.
 enum class PanelStateChange { Enabled, Chosen };
 
-// Tells a listening screen reader that panel index (1 or 2) has the keyboard.
+// Tells a listening screen reader that panel index (1 or 2) has the keyboard, if it still has.
 void NotifyPanelFocus(StatusPanels& bar, int index) {
-    if (!QAccessible::isActive()) return;
+    if (!QAccessible::isActive() || !bar.hasFocus() || bar.FocusedPanel() != index) return;
     QAccessibleInterface* panels = QAccessible::queryAccessibleInterface(&bar);
     QAccessibleInterface* panel = panels != nullptr ? panels->child(index - 1) : nullptr;
     if (panel == nullptr) return;
@@ -246,8 +246,12 @@ void AttachStatusPanelsAccessibility(StatusPanels& bar) {
     QObject::connect(&bar, &StatusPanels::panelBevelChanged, &bar, [&bar](int index) {
         NotifyPanelStateChange(bar, index, PanelStateChange::Chosen);
     });
-    QObject::connect(&bar, &StatusPanels::panelFocused, &bar,
-                     [&bar](int index) { NotifyPanelFocus(bar, index); });
+    // Queued: Qt tells of the bar's own focus only after the bar has taken it, and a screen
+    // reader takes the last focus it hears for the one that has the keyboard; told of the bar, it
+    // reads the whole bar and never says which button has the keyboard.
+    QObject::connect(
+        &bar, &StatusPanels::panelFocused, &bar,
+        [&bar](int index) { NotifyPanelFocus(bar, index); }, Qt::QueuedConnection);
     QObject::connect(&bar, &StatusPanels::panelTextChanged, &bar,
                      [&bar](int index) { NotifyPanelTextChange(bar, index); });
 }

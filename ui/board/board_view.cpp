@@ -127,15 +127,20 @@ void BoardView::NoteWin(Int16 player, std::span<const Int16> cells) {
 }
 
 void BoardView::BandKey(GameKey key) {
-    if (!picTop_->InputEnabled()) return;
-    const int col = BandKeyColumn(key, shown_);
-    if (col < 0) return;
+    const int col = picTop_->InputEnabled() ? BandKeyColumn(key, shown_) : -1;
+    if (col < 0) {
+        emit keyChangedNothing();
+        return;
+    }
     // Where a pointer over the middle of the column would be.
     const double x = col * kCellSize + kCellSize / 2;
     if (key == GameKey::Drop) {
         emit pointerPressed(x);
     } else {
+        // Home on the first column with room, and End on the last, leave the marker where it is.
+        const bool stays = col == shown_.MarkerColumn();
         emit pointerMoved(x);
+        if (stays) emit keyChangedNothing();
     }
 }
 

@@ -72,8 +72,13 @@ class BoardView : public QObject {
     void NoteStartPanels(Enabling input);
     void NoteWin(Int16 player, std::span<const Int16> cells);
     // A key of the band: while the band takes input, reported as the pointer move or press over
-    // the column the key chooses (pointerMoved, pointerPressed); otherwise nothing happens.
+    // the column the key chooses (pointerMoved, pointerPressed). A key that changes nothing (the
+    // band takes no input, or the marker cannot go farther) is reported as keyChangedNothing.
     void BandKey(GameKey key);
+    // A game key that changed nothing, as one the start panels refused while they take no clicks.
+    void NoteKeyChangedNothing() { emit keyChangedNothing(); }
+    // The band has the keyboard again without having lost it (as when a menu has closed).
+    void NoteKeyboardBack() { emit keyboardBack(); }
     // What the requests have shown so far, with its signals.
     const ShownBoard& Shown() const { return shown_; }
     // The settings the board is drawn for (its size, the winning numbers).
@@ -86,6 +91,10 @@ class BoardView : public QObject {
     // The pointer moved or was pressed over the band at x pixels, while the band takes input.
     void pointerMoved(double x);
     void pointerPressed(double x);
+    // A game key left everything as it was.
+    void keyChangedNothing();
+    // The band has the keyboard again (NoteKeyboardBack).
+    void keyboardBack();
 
   private:
     // The tests look at the pictures and the frames through it.

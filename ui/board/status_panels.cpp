@@ -141,7 +141,9 @@ void StatusPanels::focusInEvent(QFocusEvent* event) {
 }
 
 bool StatusPanels::focusNextPrevChild(bool next) {
-    if (hasFocus()) {
+    // Within the bar only while it takes clicks: disabled as a game starts, it hands the keyboard
+    // on to the next part of the window rather than to its other panel.
+    if (hasFocus() && isEnabled()) {
         const int panel = focusedPanel_ + (next ? 1 : -1);
         if (panel >= 1 && panel <= kPanelCount) {
             focusedPanel_ = panel;

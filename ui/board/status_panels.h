@@ -28,7 +28,8 @@ constexpr char PanelKey(int index) {
 //
 // Tab and Shift+Tab reach the panels one after the other while the bar is enabled, and Space or
 // Enter then clicks the panel that has the keyboard; no focus is drawn (a screen reader is told
-// of it through the panels' accessible buttons).
+// of it through the panels' accessible buttons). A bar disabled while it has the keyboard hands
+// it on to the next part of the window.
 class StatusPanels : public QWidget {
     Q_OBJECT
 

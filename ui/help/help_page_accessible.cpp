@@ -3,11 +3,14 @@
 
 #include "ui/help/help_page_accessible.h"
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+
+#include "ui/help/help_page_browser.h"
 
 namespace kelmora {
 
@@ -34,10 +37,122 @@ QString ReadableText(const QTextCursor& start, int end) {
     return text;
 }
 
+// Where Tab selected a link of the page: its start and end, if the page is a HelpPageBrowser and
+// has one.
+bool FindKeyboardLink(const QTextBrowser* page, int* start, int* end) {
+    const auto* browser = qobject_cast<const HelpPageBrowser*>(page);
+    return browser != nullptr && browser->KeyboardLink(start, end);
+}
+
+// A link that Tab selected, as a link of its own, for as long as it is the page's keyboard link.
+// Each link is another object, so that the screen reader takes the next one for a new focus.
+class KeyboardLinkAccessible : public QAccessibleInterface {
+  public:
+    KeyboardLinkAccessible(QTextBrowser* page, int start, int end)
+        : page_(page), start_(start), end_(end) {}
+
+    bool isValid() const override { return !page_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return page_ ? page_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(page_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !page_) return {};
+        QTextCursor cursor(page_->document());
+        cursor.setPosition(start_);
+        return ReadableText(cursor, end_).simplified();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!page_) return {};
+        QTextCursor cursor(page_->document());
+        cursor.setPosition(start_);
+        QRect area = page_->cursorRect(cursor);
+        cursor.setPosition(end_);
+        area |= page_->cursorRect(cursor);
+        return {page_->viewport()->mapToGlobal(area.topLeft()), area.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::Link; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const bool current = IsCurrent();
+        state.invisible = !current || !page_->isVisible();
+        state.focusable = current;
+        state.focused = current && page_->hasFocus();
+        state.linked = true;
+        return state;
+    }
+
+    // Whether it is the page's keyboard link still.
+    bool IsCurrent() const {
+        int start = 0;
+        int end = 0;
+        return page_ && FindKeyboardLink(page_, &start, &end) && start == start_ && end == end_;
+    }
+
+  private:
+    QPointer<QTextBrowser> page_;
+    int start_;
+    int end_;
+};
+
 }  // namespace
 
 HelpPageAccessible::HelpPageAccessible(QTextBrowser* page)
-    : QAccessibleWidget(page, QAccessible::StaticText) {}
+    : QAccessibleWidget(page, QAccessible::Document) {}
+
+HelpPageAccessible::~HelpPageAccessible() {
+    if (link_ != 0) QAccessible::deleteAccessibleInterface(link_);
+}
+
+bool HelpPageAccessible::HasKeyboardLink() const {
+    int start = 0;
+    int end = 0;
+    return FindKeyboardLink(Page(), &start, &end);
+}
+
+QAccessibleInterface* HelpPageAccessible::KeyboardLink() const {
+    int start = 0;
+    int end = 0;
+    if (!FindKeyboardLink(Page(), &start, &end)) return nullptr;
+    auto* link = link_ != 0
+                     ? static_cast<KeyboardLinkAccessible*>(QAccessible::accessibleInterface(link_))
+                     : nullptr;
+    if (link == nullptr || !link->IsCurrent()) {
+        if (link_ != 0) QAccessible::deleteAccessibleInterface(link_);
+        link_ = QAccessible::registerAccessibleInterface(
+            new KeyboardLinkAccessible(Page(), start, end));
+    }
+    return QAccessible::accessibleInterface(link_);
+}
+
+int HelpPageAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + (HasKeyboardLink() ? 1 : 0);
+}
+
+QAccessibleInterface* HelpPageAccessible::child(int index) const {
+    if (index == QAccessibleWidget::childCount()) return KeyboardLink();
+    return QAccessibleWidget::child(index);
+}
+
+int HelpPageAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (link_ != 0 && child == QAccessible::accessibleInterface(link_)) {
+        return static_cast<const KeyboardLinkAccessible*>(child)->IsCurrent()
+                   ? QAccessibleWidget::childCount()
+                   : -1;
+    }
+    return QAccessibleWidget::indexOfChild(child);
+}
+
+QAccessibleInterface* HelpPageAccessible::focusChild() const {
+    QAccessibleInterface* link = Page()->hasFocus() ? KeyboardLink() : nullptr;
+    return link != nullptr ? link : QAccessibleWidget::focusChild();
+}
 
 QTextBrowser* HelpPageAccessible::Page() const {
     return static_cast<QTextBrowser*>(widget());
@@ -69,14 +184,15 @@ void HelpPageAccessible::selection(int selectionIndex, int* startOffset, int* en
     *startOffset = 0;
     *endOffset = 0;
     const QTextCursor cursor = Page()->textCursor();
-    if (selectionIndex == 0 && cursor.hasSelection()) {
+    if (selectionIndex == 0 && selectionCount() == 1) {
         *startOffset = cursor.selectionStart();
         *endOffset = cursor.selectionEnd();
     }
 }
 
 int HelpPageAccessible::selectionCount() const {
-    return Page()->textCursor().hasSelection() ? 1 : 0;
+    // The keyboard's link is told as the focus, not as a selection.
+    return Page()->textCursor().hasSelection() && !HasKeyboardLink() ? 1 : 0;
 }
 
 void HelpPageAccessible::addSelection(int startOffset, int endOffset) {

@@ -28,6 +28,7 @@ HelpPageBrowser::HelpPageBrowser(const QHelpEngineCore& engine, ProblemReporter 
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpPageBrowser::FollowLink);
+    connect(this, &QTextBrowser::sourceChanged, this, [this] { linkStart_ = linkEnd_ = -1; });
 }
 
 QVariant HelpPageBrowser::loadResource(int type, const QUrl& name) {
@@ -46,9 +47,22 @@ bool HelpPageBrowser::focusNextPrevChild(bool next) {
     if (hasFocus() && after.hasSelection() &&
         (after.selectionStart() != before.selectionStart() ||
          after.selectionEnd() != before.selectionEnd())) {
+        linkStart_ = after.selectionStart();
+        linkEnd_ = after.selectionEnd();
         emit LinkFocused();
     }
     return handled;
+}
+
+bool HelpPageBrowser::KeyboardLink(int* start, int* end) const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection() || cursor.selectionStart() != linkStart_ ||
+        cursor.selectionEnd() != linkEnd_) {
+        return false;
+    }
+    *start = linkStart_;
+    *end = linkEnd_;
+    return true;
 }
 
 void HelpPageBrowser::FollowLink(const QUrl& url) {

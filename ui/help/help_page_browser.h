@@ -26,6 +26,10 @@ class HelpPageBrowser : public QTextBrowser {
 
     QVariant loadResource(int type, const QUrl& name) override;
 
+    // The link that Tab or Shift+Tab selected, while the text cursor's selection is still that
+    // link's text: its start and end in the page's text. False when there is none.
+    bool KeyboardLink(int* start, int* end) const;
+
   signals:
     // Tab or Shift+Tab has selected the next or previous link of the page (the text cursor's
     // selection), which Enter follows.
@@ -39,6 +43,8 @@ class HelpPageBrowser : public QTextBrowser {
 
     const QHelpEngineCore& engine_;
     ProblemReporter reportProblem_;
+    int linkStart_ = -1;  // the link Tab selected last
+    int linkEnd_ = -1;
 };
 
 }  // namespace kelmora

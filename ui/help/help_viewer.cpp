@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QSqlDatabase>
 #include <QTabWidget>
@@ -207,11 +208,11 @@ HelpViewer::~HelpViewer() {
 
 void HelpViewer::ShowContents() {
     tabs_->setCurrentIndex(0);
-    ShowPage(contentsPage_);
+    ShowPageToRead(contentsPage_);
 }
 
 void HelpViewer::ShowHelpOnHelp() {
-    ShowPage(HelpOnHelpPage());
+    ShowPageToRead(HelpOnHelpPage());
 }
 
 void HelpViewer::ShowKeyword(const QString& keyword) {
@@ -225,7 +226,7 @@ void HelpViewer::ShowKeyword(const QString& keyword) {
         ShowIndex(keyword);
         return;
     }
-    ShowPage(documents.first().url);
+    ShowPageToRead(documents.first().url);
 }
 
 void HelpViewer::ShowContext(int context) {
@@ -235,7 +236,7 @@ void HelpViewer::ShowContext(int context) {
         return;
     }
     tabs_->setCurrentIndex(0);
-    ShowPage(documents.first().url);
+    ShowPageToRead(documents.first().url);
 }
 
 void HelpViewer::Present() {
@@ -271,6 +272,11 @@ void HelpViewer::ShowPage(const QUrl& url) {
     browser_->setSource(url);
 }
 
+void HelpViewer::ShowPageToRead(const QUrl& url) {
+    ShowPage(url);
+    browser_->setFocus();
+}
+
 void HelpViewer::ShowIndex(const QString& filter) {
     tabs_->setCurrentIndex(1);
     indexFilter_->setText(filter);
@@ -296,7 +302,22 @@ void HelpViewer::ApplyIndexFilter() {
 void HelpViewer::SelectInContents(const QUrl& url) {
     QHelpContentWidget* contents = engine_->contentWidget();
     const QModelIndex item = contents->indexOf(url.adjusted(QUrl::RemoveFragment));
-    if (item.isValid()) contents->setCurrentIndex(item);
+    if (!item.isValid()) return;
+    if (contents->hasFocus()) {
+        contents->setCurrentIndex(item);
+        return;
+    }
+    // Qt's tree tells a screen reader that its new current topic has the focus even while the
+    // keyboard is elsewhere (as on the page, after Enter on a link), and the screen reader would
+    // follow it there. Made current without the tree hearing of it, the topic is drawn as it
+    // would be (the tree has no focus to draw), and the tree starts from it when it gets the
+    // keyboard.
+    {
+        const QSignalBlocker quiet(contents->selectionModel());
+        contents->selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    }
+    contents->scrollTo(item);
+    contents->viewport()->update();
 }
 
 }  // namespace kelmora

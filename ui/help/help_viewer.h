@@ -65,6 +65,9 @@ class HelpViewer : public QWidget {
                ProblemReporter reportProblem);
 
     void ShowPage(const QUrl& url);
+    // A page a help command asks for, with the keyboard on it: a screen reader reads it from
+    // its first line.
+    void ShowPageToRead(const QUrl& url);
     void ShowIndex(const QString& filter);
     void ApplyIndexFilter();
     // Opens the first page filed under the index's keyword in that row.

@@ -13,6 +13,7 @@
 #include <QHelpIndexWidget>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QWidget>
@@ -21,16 +22,22 @@ namespace kelmora {
 
 namespace {
 
-// The dynamic properties that mark the viewer and its page for the factory.
+// The dynamic properties that mark the viewer, its page and the tabs' pages for the factory.
 constexpr char kViewerProperty[] = "kelmoraHelpViewer";
 constexpr char kPageProperty[] = "kelmoraHelpPage";
+constexpr char kTabPagesProperty[] = "kelmoraHelpTabPages";
 
 // The viewer is a window of its own, which a screen reader calls a frame (a plain widget would be
-// a filler); the page's text reaches the screen reader without the document's markers.
+// a filler); the page's text reaches the screen reader without the document's markers. The stack
+// of the tabs' pages only lays them out: as a filler it is passed over where a screen reader says
+// where the focus is (Qt's own "layered pane" would be read before the contents tree).
 QAccessibleInterface* ViewerFactory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     if (object->property(kViewerProperty).toBool()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (object->property(kTabPagesProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Client);
     }
     if (object->property(kPageProperty).toBool()) {
         if (auto* page = qobject_cast<QTextBrowser*>(object)) return new HelpPageAccessible(page);
@@ -50,13 +57,22 @@ void MarkForFactory(QWidget& widget, const char* property, IsOurs isOurs) {
 }
 
 // The page tells the screen reader which of its links has the keyboard: Tab and Shift+Tab select
-// the next or previous link's text, which the screen reader is told of as a new selection and
-// speaks (Orca: "How to play selected"). Qt's text view says nothing of it.
+// the next or previous link, which takes the focus as a link of the page (Orca: "The rules
+// link"). Qt's text view says nothing of it. A new page, as Enter on a link opens, gives the focus
+// back to the page, which a screen reader then reads from its first line.
 void TellFocusedLinks(HelpPageBrowser& page) {
     QObject::connect(&page, &HelpPageBrowser::LinkFocused, &page, [&page] {
-        const QTextCursor cursor = page.textCursor();
-        QAccessibleTextSelectionEvent event(&page, cursor.selectionStart(), cursor.selectionEnd());
-        event.setCursorPosition(cursor.position());
+        if (!QAccessible::isActive()) return;
+        auto* iface =
+            dynamic_cast<HelpPageAccessible*>(QAccessible::queryAccessibleInterface(&page));
+        if (QAccessibleInterface* link = iface != nullptr ? iface->KeyboardLink() : nullptr) {
+            QAccessibleEvent event(link, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+    QObject::connect(&page, &QTextBrowser::sourceChanged, &page, [&page] {
+        if (!QAccessible::isActive() || !page.hasFocus()) return;
+        QAccessibleEvent event(&page, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     });
 }
@@ -81,6 +97,14 @@ void MakeHelpViewerAccessible(QWidget& viewer) {
             return dynamic_cast<HelpPageAccessible*>(made) != nullptr;
         });
         if (auto* browser = qobject_cast<HelpPageBrowser*>(page)) TellFocusedLinks(*browser);
+    }
+
+    if (auto* tabs = viewer.findChild<QTabWidget*>()) {
+        if (auto* pages = tabs->findChild<QStackedWidget*>()) {
+            MarkForFactory(*pages, kTabPagesProperty, [](QAccessibleInterface* made) {
+                return made->role() == QAccessible::Client;
+            });
+        }
     }
 
     Name<QTabWidget>(viewer, QCoreApplication::translate("HelpViewerAccess", "Topics"));

@@ -10,8 +10,9 @@ namespace kelmora {
 // What a screen reader and the keyboard find in the help viewer: the viewer is a frame, its parts
 // are named ("Topics" for the contents and index tabs, "Contents", "Index", "Help page", and the
 // split pane "Topics and page"), and Esc or Ctrl+W closes it, as the desktop's other help windows.
-// The page's text is read without the document's markers (help_page_accessible.h), and the link
-// that Tab selects in it is told as the page's new selection. Called once the viewer has its parts.
+// The page is a document read without its text's markers (help_page_accessible.h); the link that
+// Tab selects in it takes the focus as a link, and a new page gives the focus back to the page.
+// Called once the viewer has its parts.
 void MakeHelpViewerAccessible(QWidget& viewer);
 
 }  // namespace kelmora

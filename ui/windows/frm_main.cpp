@@ -20,7 +20,9 @@
 #include "ui/windows/design_font.h"
 #include "ui/windows/level_text.h"
 #include "ui/windows/main_menus.h"
+#include "ui/windows/menu_alt_key.h"
 #include "ui/windows/menu_bar_key.h"
+#include "ui/windows/menu_focus.h"
 
 namespace kelmora {
 
@@ -64,6 +66,14 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
     new BoardAccessibility(view_);
     AttachStatusPanelsAccessibility(*statusBar1_);
     OpenMenuBarWithF10(*this);
+    KeepMenusOpenedWithAlt(*this);
+    RetellFocusAfterMenus(*this, [this](QWidget& part) {
+        if (&part == view_.PicTop()) {
+            view_.NoteKeyboardBack();
+        } else {
+            TellFocus(part);
+        }
+    });
 
     connect(&tmrBounce_, &QTimer::timeout, this, &FrmMain::TmrBounceTimer);
     connect(&view_, &BoardView::pointerMoved, this, [this](double x) { flow_.PointerMoved(x); });
@@ -159,10 +169,12 @@ void FrmMain::keyPressEvent(QKeyEvent* event) {
             QMainWindow::keyPressEvent(event);
             return;
         case GameKey::HumanBegins:
-            statusBar1_->Click(1);
-            break;
         case GameKey::ComputerBegins:
-            statusBar1_->Click(2);
+            if (statusBar1_->isEnabled()) {
+                statusBar1_->Click(key == GameKey::HumanBegins ? 1 : 2);
+            } else {
+                view_.NoteKeyChangedNothing();
+            }
             break;
         default:
             view_.BandKey(key);

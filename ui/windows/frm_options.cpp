@@ -17,6 +17,7 @@
 #include "ui/windows/enter_clicks.h"
 #include "ui/windows/level_text.h"
 #include "ui/windows/list_focus.h"
+#include "ui/windows/radio_group_access.h"
 #include "ui/windows/text_fit.h"
 #include "ui/windows/window_placement.h"
 
@@ -134,6 +135,7 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
         optLevel_[i] = button;
     }
     optLevel_[kBeginner]->setChecked(true);
+    TellRadioGroupOnce(*fraLevel);
     connect(levelGroup_, &QButtonGroup::idClicked, this, &FrmOptions::OptLevelClick);
 
     cmdOK_ = new QPushButton(QCoreApplication::translate("FrmOptions", "OK"), this);

@@ -73,11 +73,8 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
 
     if (managed_) RequestBorderOnlyFrame(*this);
 
-    // The box has no caption; a screen reader names it by these.
+    // The box has no caption; a screen reader names it by this, and reads its title with it.
     setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora"));
-    //: %1 is the game's version, such as 2.0.
-    setAccessibleDescription(QCoreApplication::translate("FrmStart", "Trevalk Kelmora, version %1")
-                                 .arg(QStringLiteral(KELMORA_VERSION)));
     picIcon_->setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora icon"));
 }
 
