@@ -35,6 +35,6 @@ int main(int argc, char* argv[]) {
     kelmora::Program program;
     QObject::connect(&termination, &kelmora::TerminationSignals::received, &program,
                      &kelmora::Program::Close);
-    if (!program.StartUp()) return 0;
+    program.StartUp();
     return app.exec();
 }

@@ -28,8 +28,8 @@ enum class DropMotion { Step, Jump };
 struct DropStep {
     Int16 player;  // kHuman or kComputer
     Int16 column;  // the column it falls in
-    Int16 x;       // the picture's left edge: column * 36 + 5
-    Int16 y;       // the picture's top after this tick's step, at least 9
+    Int16 x;       // the picture's left edge: over the column's holes
+    Int16 y;       // the picture's top after this tick's step, below where the drop began
     DropMotion motion;
     Int16 landingRow;  // the row, counted from the bottom, in which the piece comes to rest
     bool landed;       // this step puts the piece on its landing cell's hole: the drop ends

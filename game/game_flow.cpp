@@ -5,13 +5,16 @@
 
 #include <cmath>
 
-#include "game/board_pixels.h"
-
 namespace kelmora {
 
 GameFlow::GameFlow(Settings& settings, GameState& state, DisplayRequests& display, DropTimer& timer,
-                   RandomSource& random)
-    : settings_(settings), state_(state), display_(display), timer_(timer), random_(random) {}
+                   RandomSource& random, FlowGeometry geometry)
+    : settings_(settings),
+      state_(state),
+      display_(display),
+      timer_(timer),
+      random_(random),
+      geometry_(geometry) {}
 
 void GameFlow::NewGame() {
     display_.SetPointerEnabled(Enabling::Off);
@@ -58,7 +61,7 @@ Int16 GameFlow::ColumnAt(double x) const {
     // Rounded half to even, then divided truncating towards zero.
     const double rounded = std::nearbyint(x);
     if (!(std::fabs(rounded) < 1e9)) return -1;  // NaN or absurdly far away
-    const long long c = static_cast<long long>(rounded) / kCellSize;
+    const long long c = static_cast<long long>(rounded) / geometry_.cellSize;
     if (c < 0 || c > settings_.Columns - 1) return -1;
     return static_cast<Int16>(c);
 }
@@ -84,13 +87,14 @@ void GameFlow::PointerPressed(double x) {
 
 void GameFlow::StartDrop() {
     const Int16 col = state_.CurCol;
-    dropX_ = static_cast<Int16>(col * kCellSize + kHoleInset);
-    dropY_ = kMarkerY;
+    dropX_ = static_cast<Int16>(col * geometry_.cellSize + geometry_.holeInset);
+    dropY_ = static_cast<Int16>(geometry_.markerY);
     const Int16 h = state_.ColHeight[col];
     state_.Board[col][h] = state_.Player;
     dropRow_ = h;
-    // The picture's top when its disc fills the hole of row h (see the board geometry).
-    dropTargetY_ = static_cast<Int16>((settings_.Rows - h) * kCellSize + kHoleInset);
+    // The picture's top when its disc fills the hole of row h.
+    dropTargetY_ =
+        static_cast<Int16>((settings_.Rows - h) * geometry_.cellSize + geometry_.holeInset);
     state_.ColHeight[col] = static_cast<Int16>(h + 1);
     timer_.Start();
 }

@@ -6,6 +6,7 @@
 #include "game/computer_turn.h"
 #include "game/display_requests.h"
 #include "game/drop_timer.h"
+#include "game/flow_geometry.h"
 #include "game/game_state.h"
 #include "game/random_source.h"
 
@@ -15,8 +16,9 @@ namespace kelmora {
 enum class StartPanel { Human, Computer };
 
 // Runs a game from New to one of its three endings: the human wins, the computer wins, or the
-// board is full. The windows call its operations; it answers through display requests and the
-// drop timer. Which inputs are enabled and which timers run is the state of the game:
+// board is full. The windows call its operations, in the pixels of the geometry they hand it; it
+// answers through display requests and the drop timer. Which inputs are enabled and which timers
+// run is the state of the game:
 //
 //   state                    band  panels              Options  timer
 //   waiting for the starter  off   enabled, raised     on       -
@@ -27,7 +29,7 @@ enum class StartPanel { Human, Computer };
 class GameFlow {
   public:
     GameFlow(Settings& settings, GameState& state, DisplayRequests& display, DropTimer& timer,
-             RandomSource& random);
+             RandomSource& random, FlowGeometry geometry);
 
     void NewGame();
     void StarterChosen(StartPanel panel);
@@ -53,6 +55,7 @@ class GameFlow {
     DisplayRequests& display_;
     DropTimer& timer_;
     RandomSource& random_;
+    const FlowGeometry geometry_;
     TurnWork work_;
     // The falling piece: its picture's position and the y where it stops; and whether a tick
     // paused it because the window was minimized.

@@ -36,8 +36,9 @@ for arg in "$@"; do
                 xvfb dbus-daemon libglib2.0-bin at-spi2-core python3 python3-gi python3-pyatspi
                 gir1.2-atspi-2.0
                 # The tests on real window systems: Xvfb (above), a window manager, a Wayland
-                # compositor, Qt's Wayland platform, and tools that act as the desktop.
-                openbox xdotool wmctrl x11-utils weston xwayland qt6-wayland
+                # compositor, Qt's Wayland platform, and tools that act as the desktop; GNOME's
+                # compositor, headless with XWayland, on a session bus (dbus-daemon, above).
+                openbox xdotool wmctrl x11-utils weston xwayland qt6-wayland mutter
                 # What Orca speaks: Orca, speech-dispatcher, through which it speaks, with its
                 # libao output, which the tests point at libao's null driver (a machine without a
                 # sound device), and script, through which Orca's debug output is read.

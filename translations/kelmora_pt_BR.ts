@@ -339,14 +339,6 @@
     </message>
 </context>
 <context>
-    <name>HelpCommands</name>
-    <message>
-        <source>How to play</source>
-        <extracomment>The keyword of the page &quot;How to play&quot; in the index of this language&apos;s help file.</extracomment>
-        <translation>Como jogar</translation>
-    </message>
-</context>
-<context>
     <name>HelpFileLocator</name>
     <message>
         <source>The help file &quot;%1&quot; could not be opened: it is missing or cannot be read.
@@ -384,6 +376,14 @@ Address:
 
 Endereço:
     </translation>
+    </message>
+</context>
+<context>
+    <name>HelpTopic</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>The keyword of the page &quot;How to play&quot; in the index of this language&apos;s help file.</extracomment>
+        <translation>Como jogar</translation>
     </message>
 </context>
 <context>

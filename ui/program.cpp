@@ -36,17 +36,18 @@ Program::Program(HelpSink& sink) : Program(nullptr, &sink) {}
 Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
     : viewerSink_(std::move(viewerSink)),
       sink_(sink != nullptr ? *sink : *viewerSink_),
-      cdl1Help_(sink_),
       frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures(), random_)),
       // Without a parent: a tool window of the main window would keep the main window's
       // shortcuts working while the box is shown modally.
       frmStart_(std::make_unique<FrmStart>()) {
     connect(frmStart_.get(), &FrmStart::OkClicked, frmMain_.get(), &FrmMain::EnableMenus);
+    connect(frmStart_.get(), &FrmStart::OkClicked, this, &Program::StartBoxConfirmed);
     KeepActiveWhileModal(*frmStart_);
     KeepHiddenWindowsInactive(*frmMain_);
     connect(frmMain_.get(), &FrmMain::aboutRequested, this, &Program::ShowAbout);
     connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
-    connect(frmMain_.get(), &FrmMain::helpRequested, this, &Program::ShowHelp);
+    connect(frmMain_.get(), &FrmMain::helpRequested, this,
+            [this](HelpTopic topic) { sink_.Show(topic); });
     connect(frmMain_.get(), &FrmMain::unloaded, this, &Program::UnloadMain);
     // Every window without an icon of its own (the boxes, the help viewer) shows the main
     // window's; the desktop finds the game's entry, and its icon, by the entry's name.
@@ -58,41 +59,56 @@ Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
 
 Program::~Program() = default;
 
-bool Program::StartUp() {
-    frmStart_->Centre();
-    Step(1);
-
-    ShowAndPaintNow(*frmStart_, kExposeWaitMs);
-    Step(2);
-    if (unloaded_) return false;  // closed (by a signal) while the start box was being shown
-
-    frmMain_->Load();
-    frmMain_->adjustSize();
-    CentreOnScreen(*frmMain_);
-    frmMain_->show();
-    Step(3);
-
-    frmStart_->hide();
-    Step(4);
-
-    frmStart_->ShowOkButton();
-    Step(5);
-
-    frmStart_->exec();
-    BackToMainWindow();
-    Step(6);
-
-    if (unloaded_) return false;
-    frmOptions_ = std::make_unique<FrmOptions>(settings_, sink_, frmMain_.get());
-    KeepOutOfMaximized(*frmOptions_);
-    frmOptions_->Centre();
-    Step(7);
-    // Centring the dialog may wait for the window manager in the event loop, where an Exit or a
-    // signal can come; the event loop that its quit would end has not begun yet.
-    return !unloaded_;
+void Program::StartUp() {
+    frmStart_->Centre([this] { StartBoxPlaced(); });
 }
 
-void Program::Step(int step) {
+void Program::StartBoxPlaced() {
+    Step(StartUpStep::StartBoxPlaced);
+    if (unloaded_) return;
+    // Painted before the main window's load, which keeps the program busy for a moment.
+    ShowAndPaintWhenOnScreen(*frmStart_, kExposeWaitMs, [this] { StartBoxOnScreen(); });
+}
+
+void Program::StartBoxOnScreen() {
+    Step(StartUpStep::StartBoxOnScreen);
+    if (unloaded_) return;  // closed (by a signal) while the start box was being shown
+    frmMain_->Load();
+    frmMain_->adjustSize();
+    CentreOnScreen(*frmMain_, [this] { MainWindowPlaced(); });
+}
+
+void Program::MainWindowPlaced() {
+    if (unloaded_) return;
+    frmMain_->show();
+    Step(StartUpStep::MainWindowShown);
+
+    frmStart_->hide();
+    Step(StartUpStep::StartBoxHidden);
+
+    frmStart_->ShowOkButton();
+    Step(StartUpStep::OkButtonShown);
+
+    // Modal to the whole program (the box has no parent); its OK goes on in StartBoxConfirmed.
+    frmStart_->setModal(true);
+    frmStart_->show();
+}
+
+void Program::StartBoxConfirmed() {
+    BackToMainWindow();
+    // Afterwards the box is the about box.
+    if (frmOptions_ || unloaded_) return;
+    Step(StartUpStep::Confirmed);
+
+    frmOptions_ = std::make_unique<FrmOptions>(settings_, sink_, frmMain_.get());
+    KeepOutOfMaximized(*frmOptions_);
+    connect(frmOptions_.get(), &QDialog::finished, this, &Program::OptionsClosed);
+    frmOptions_->Centre([this] {
+        if (!unloaded_) Step(StartUpStep::OptionsDialogPlaced);
+    });
+}
+
+void Program::Step(StartUpStep step) {
     emit startUpStepDone(step);
 }
 
@@ -101,14 +117,20 @@ void Program::Close() {
 }
 
 void Program::ShowAbout() {
-    // The box keeps its place from the start-up; its OK enables the menus again.
-    frmStart_->exec();
-    BackToMainWindow();
+    // One box, however often the command comes. It keeps its place from the start-up; its OK
+    // enables the menus again.
+    if (unloaded_ || frmStart_->isVisible()) return;
+    frmStart_->show();
 }
 
 void Program::ShowOptions() {
-    if (!frmOptions_) return;
-    frmOptions_->exec();
+    // The item is usable before the start-up has made the dialog; one dialog, however often the
+    // command comes.
+    if (unloaded_ || !frmOptions_ || frmOptions_->isVisible()) return;
+    frmOptions_->open();
+}
+
+void Program::OptionsClosed() {
     if (unloaded_) return;
     BackToMainWindow();
     // The main window usually checks the board size by itself as it becomes active again; a
@@ -124,10 +146,6 @@ void Program::BackToMainWindow() {
     frmMain_->activateWindow();
     // Qt may still take the closed box as the active window.
     TakeKeyboardFromHiddenWindow(*frmMain_);
-}
-
-void Program::ShowHelp(HelpTopic topic) {
-    RequestHelp(cdl1Help_, topic);
 }
 
 void Program::UnloadMain() {

@@ -8,8 +8,7 @@
 
 #include "game/random_source.h"
 #include "game/settings.h"
-#include "ui/help/help_commands.h"
-#include "ui/help/help_requester.h"
+#include "ui/help/help_topic.h"
 
 namespace kelmora {
 
@@ -18,9 +17,9 @@ class FrmOptions;
 class FrmStart;
 class ViewerHelpSink;
 
-// The whole program: the settings, the help requester and its sink, and the three windows, each
-// created once and kept until the program ends. It runs the start-up and wires the main window's
-// menu items to the start box (About), the options dialog and the help requester.
+// The whole program: the settings, the help sink, and the three windows, each created once and
+// kept until the program ends. It runs the start-up and wires the main window's menu items to the
+// start box (About), the options dialog and the help sink.
 class Program : public QObject {
     Q_OBJECT
 
@@ -30,26 +29,31 @@ class Program : public QObject {
     Program();
     // Help is shown by the given viewer sink, which the program keeps.
     explicit Program(std::unique_ptr<ViewerHelpSink> viewerSink);
-    // Help requests go to the given sink, which must outlive the program.
+    // Help topics go to the given sink, which must outlive the program.
     explicit Program(HelpSink& sink);
     ~Program() override;
 
-    // The start-up, in this order:
-    //   1. centre the start box;
-    //   2. show it modeless, without its OK button, and paint it at once;
-    //   3. load the main window, centre it and show it;
-    //   4. hide the start box;
-    //   5. make its OK button visible;
-    //   6. show the start box modally; its OK hides it and enables the menus;
-    //   7. create the options dialog, hidden, and centre it.
-    // Returns false when the main window was closed before the start-up ended.
-    bool StartUp();
+    // Begins the start-up, which goes on in the event loop, step by step as the window system
+    // answers (see StartUpStep); it stops where the main window is closed.
+    void StartUp();
     // Closes the main window as Exit does, which ends the program.
     void Close();
 
+    // The steps of the start-up, in their order.
+    enum class StartUpStep {
+        StartBoxPlaced,       // the start box is centred, still hidden
+        StartBoxOnScreen,     // it is shown modeless, without its OK button, and painted
+        MainWindowShown,      // the main window is loaded, centred and shown
+        StartBoxHidden,       // the start box is hidden
+        OkButtonShown,        // its OK button is made visible; the box is shown modally next
+        Confirmed,            // its OK has hidden it and enabled the menus
+        OptionsDialogPlaced,  // the options dialog is made, hidden, and centred: the game runs
+    };
+    Q_ENUM(StartUpStep)
+
   signals:
-    // Each step of the start-up has ended, with the step's number (1 to 7).
-    void startUpStepDone(int step);
+    // A step of the start-up has ended.
+    void startUpStepDone(kelmora::Program::StartUpStep step);
 
   private:
     // The tests reach the windows through it.
@@ -57,10 +61,14 @@ class Program : public QObject {
 
     Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink);
 
-    void Step(int step);
+    void Step(StartUpStep step);
+    void StartBoxPlaced();
+    void StartBoxOnScreen();
+    void MainWindowPlaced();
+    void StartBoxConfirmed();
     void ShowAbout();
     void ShowOptions();
-    void ShowHelp(HelpTopic topic);
+    void OptionsClosed();
     // Gives the main window the keyboard again after a box has closed.
     void BackToMainWindow();
     void UnloadMain();
@@ -70,7 +78,6 @@ class Program : public QObject {
     ClockSeededRandom random_;
     std::unique_ptr<ViewerHelpSink> viewerSink_;  // null when the sink is someone else's
     HelpSink& sink_;
-    HelpRequester cdl1Help_;
     // Destroyed in the reverse order: the options dialog, a child of the main window, leaves it
     // before the main window goes.
     std::unique_ptr<FrmMain> frmMain_;

@@ -13,13 +13,20 @@ build=${1:-build}
 runs=${2:-10}
 : "${DISPLAY:?set DISPLAY to an X server}"
 
-measure() {  # program, then prints "milliseconds kilobytes" of one start
+measure() {  # program, then prints "milliseconds kilobytes" of one start; fails if it ended first
     local start pid ms rss
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
     # xdotool's own --sync looks only every half second.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do sleep 0.002; done
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        # A busy X server sometimes refuses a connection; the program then ends without a window.
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            return 1
+        fi
+        sleep 0.002
+    done
     ms=$((($(date +%s%N) - start) / 1000000))
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
@@ -31,7 +38,10 @@ report() {  # name, program: the median of the runs
     local name=$1
     shift
     local results
-    results=$(for _ in $(seq "$runs"); do measure "$@"; done)
+    # A start that ended without a window is started again (three times at most).
+    results=$(for _ in $(seq "$runs"); do
+        for _ in 1 2 3; do measure "$@" && break; done
+    done)
     echo "$name: median $(echo "$results" | cut -d' ' -f1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') ms" \
         "to the first window, $(echo "$results" | cut -d' ' -f2 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') kB resident"
 }

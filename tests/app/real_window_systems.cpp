@@ -46,14 +46,29 @@ void WindowSystem::Fail(const QString& why) {
     started_ = false;
 }
 
-QString RunTool(const QString& display, const QString& tool, const QStringList& arguments) {
+namespace {
+
+QString RunToolIn(const QProcessEnvironment& environment, const QString& tool,
+                  const QStringList& arguments) {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForFinished(kStartMs)) return {};
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+QString RunTool(const QString& display, const QString& tool, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    return RunToolIn(environment, tool, arguments);
+}
+
+QString RunTool(const WindowSystem& system, const QString& tool, const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    system.AddTo(environment);
+    return RunToolIn(environment, tool, arguments);
 }
 
 Xvfb::Xvfb(bool withWindowManager) {
@@ -164,6 +179,91 @@ void Weston::AddTo(QProcessEnvironment& environment) const {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+}
+
+Mutter::Mutter() {
+    socket_ = QStringLiteral("kelmora-test-%1").arg(getpid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A session bus of its own, which mutter needs, ended with it.
+    const QString bus =
+        QStringLiteral("unix:path=") + QDir(runtime_.path()).filePath(QStringLiteral("bus"));
+    if (!Launch(bus_, QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                 QStringLiteral("--print-address=1"), QStringLiteral("--address=") + bus},
+                environment)) {
+        return;
+    }
+    if (!bus_.waitForReadyRead(kStartMs)) {
+        Fail(QStringLiteral("the session bus for mutter did not start"));
+        return;
+    }
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    if (!Launch(compositor_, QStringLiteral("mutter"),
+                {QStringLiteral("--headless"), QStringLiteral("--wayland"),
+                 QStringLiteral("--wayland-display=") + socket_,
+                 QStringLiteral("--virtual-monitor"), QStringLiteral("1280x800")},
+                environment)) {
+        return;
+    }
+    // mutter names the X display of its XWayland in its log, and writes the X authority file
+    // into the runtime folder.
+    static const QRegularExpression listening(QStringLiteral("Using public X11 display (:\\d+)"));
+    QByteArray log;
+    const QDeadlineTimer deadline(kStartMs);
+    while (!deadline.hasExpired() && compositor_.state() == QProcess::Running) {
+        compositor_.waitForReadyRead(kPollMs);
+        log += compositor_.readAll();
+        const auto match = listening.match(QString::fromLocal8Bit(log));
+        const QStringList authorities =
+            QDir(runtime_.path())
+                .entryList({QStringLiteral(".mutter-Xwaylandauth.*")}, QDir::Files | QDir::Hidden);
+        if (match.hasMatch() && !authorities.isEmpty() &&
+            QFileInfo::exists(QDir(runtime_.path()).filePath(socket_))) {
+            display_ = match.captured(1);
+            authority_ = QDir(runtime_.path()).filePath(authorities.front());
+            break;
+        }
+    }
+    if (display_.isEmpty()) {
+        Fail(QStringLiteral("mutter did not start: ") + QString::fromLocal8Bit(log.right(400)));
+        return;
+    }
+    // Its window manager is there once it announces itself on XWayland's root window.
+    while (!RunTool(*this, QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"))) {
+        if (deadline.hasExpired()) {
+            Fail(QStringLiteral("mutter's window manager did not start"));
+            return;
+        }
+        QThread::msleep(kPollMs);
+    }
+    started_ = true;
+}
+
+Mutter::~Mutter() {
+    for (QProcess* process : {&compositor_, &bus_}) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished(kStartMs)) process->kill();
+        process->waitForFinished(kStartMs);
+    }
+}
+
+void Mutter::AddTo(QProcessEnvironment& environment) const {
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("XAUTHORITY"), authority_);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // What GNOME's session sets for its programs.
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    environment.insert(QStringLiteral("XDG_SESSION_DESKTOP"), QStringLiteral("gnome"));
+    environment.insert(QStringLiteral("DESKTOP_SESSION"), QStringLiteral("gnome"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
 }
 
 QProcessEnvironment ProgramEnvironment(const WindowSystem& system, const QString& runtimeFolder) {

@@ -67,6 +67,25 @@ class Weston : public WindowSystem {
     QProcess compositor_;
 };
 
+class Mutter : public WindowSystem {
+  public:
+    // GNOME's compositor, headless with one virtual monitor of 1280 by 800 and XWayland, on a
+    // session bus of its own and in a runtime folder of its own. Its clients get GNOME's session
+    // variables (XDG_CURRENT_DESKTOP=GNOME ...), as in a GNOME session.
+    Mutter();
+    ~Mutter() override;
+    void AddTo(QProcessEnvironment& environment) const override;
+    QString RuntimeFolder() const { return runtime_.path(); }
+
+  private:
+    QTemporaryDir runtime_;
+    QString socket_;
+    QString display_;
+    QString authority_;  // the X authority file of its XWayland
+    QProcess bus_;
+    QProcess compositor_;
+};
+
 // A top-level window of the program as the window agent reports it.
 struct ShownWindow {
     QString id;
@@ -110,6 +129,8 @@ class DrivenProgram {
 
 // Runs a tool (xprop, xdotool, wmctrl) on the display and returns its output.
 QString RunTool(const QString& display, const QString& tool, const QStringList& arguments);
+// Runs a tool as a client of the window system, with the variables it needs to reach it.
+QString RunTool(const WindowSystem& system, const QString& tool, const QStringList& arguments);
 
 // The environment of a program started by the tests: the agent loaded, the runtime folder given.
 QProcessEnvironment ProgramEnvironment(const WindowSystem& system, const QString& runtimeFolder);

@@ -26,7 +26,16 @@
 //             connection for a protocol error, once the window is painted ("repaint");
 //   repaint   paints the main window again at once;
 //   board     "board N": a digest of the board's picture as it is drawn now;
-//   help      chooses Help > Contents, and answers when the help shows.
+//   help      chooses Help > Contents, and answers when the help shows;
+//   key K     presses the key K (Return, Enter, Down, Tab, Escape) in the modal box shown, else in
+//             the active window, through
+//             Qt's window system input, as the keyboard does, and answers "focus NAME": the
+//             object name of the widget that has the keyboard then;
+//   result W  "result N": the result of the dialog whose object name is W (1 accepted, 0 not);
+//   startedge the start box as the screen shows it: "size W H", then "pixel PLACE #rrggbb" for
+//             the middle of its outer and inner edge lines (outer-top, outer-left, outer-bottom,
+//             outer-right, inner-top, inner-left, inner-bottom, inner-right) and for the inside,
+//             and "colour ROLE #rrggbb" for the palette's light, midlight, dark, shadow and window.
 //
 // A command whose window is not there yet is tried again every 20 ms. The boxes' exec() runs in
 // a nested event loop, so "about" and "options" answer once the box shows.
@@ -34,7 +43,9 @@
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QGenericPlugin>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QSocketNotifier>
@@ -42,8 +53,13 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
+
+#if KELMORA_AGENT_X11
+#include <xcb/xcb.h>
+#endif
 
 #include "tests/app/agent_support.h"
 
@@ -202,6 +218,103 @@ bool Board() {
     return true;
 }
 
+bool Press(const QByteArray& name) {
+    const std::pair<const char*, Qt::Key> keys[] = {
+        {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter},   {"Down", Qt::Key_Down},
+        {"Tab", Qt::Key_Tab},       {"Escape", Qt::Key_Escape},
+    };
+    // A modal box has the keyboard once the window manager activates it, which it may leave
+    // until the player's own input comes (mutter's focus rules).
+    QWidget* active = QApplication::activeModalWidget();
+    if (active == nullptr) active = QApplication::activeWindow();
+    if (active == nullptr || active->windowHandle() == nullptr) return false;
+    for (const auto& [keyName, key] : keys) {
+        if (name != keyName) continue;
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(active->windowHandle(), key, modifiers);
+        const QWidget* focus = active->focusWidget();
+        Report("focus " + (focus != nullptr ? focus->objectName().toUtf8() : QByteArray("none")));
+        return true;
+    }
+    Report("unknown key " + name);
+    return true;
+}
+
+bool Result(const QByteArray& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (dialog != nullptr && dialog->objectName() == QLatin1String(name)) {
+            Report("result " + QByteArray::number(dialog->result()));
+            return true;
+        }
+    }
+    return false;
+}
+
+QByteArray Hex(QRgb colour) {
+    return QColor(colour).name().toLatin1();
+}
+
+// The window's pixels as the X server holds them (under a compositor the root window does not
+// show them, so the window itself is read); elsewhere as the program draws them.
+QImage ShownPixels(QWidget& window) {
+#if KELMORA_AGENT_X11
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 != nullptr) {
+        xcb_connection_t* c = x11->connection();
+        const QSize size = window.size() * window.devicePixelRatio();
+        const auto cookie = xcb_get_image(
+            c, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(window.winId()), 0, 0,
+            static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u);
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(c, cookie, nullptr);
+        if (reply == nullptr) return {};
+        QImage pixels;
+        if (reply->depth == 24 || reply->depth == 32) {
+            pixels =
+                QImage(xcb_get_image_data(reply), size.width(), size.height(), QImage::Format_RGB32)
+                    .copy();
+        }
+        std::free(reply);
+        return pixels;
+    }
+#endif
+    return window.grab().toImage();
+}
+
+// The start box's pixels as the window system has them.
+bool StartEdge() {
+    QWidget* start = ShownWindow("FrmStart");
+    if (start == nullptr || !start->windowHandle()->isExposed()) return false;
+    const QImage look = ShownPixels(*start);
+    const int w = look.width();
+    const int h = look.height();
+    if (w < 8 || h < 8) return false;
+    Report("size " + QByteArray::number(w) + ' ' + QByteArray::number(h));
+    const std::pair<const char*, QPoint> places[] = {
+        {"outer-top", {w / 2, 0}},
+        {"outer-left", {0, h / 2}},
+        {"outer-bottom", {w / 2, h - 1}},
+        {"outer-right", {w - 1, h / 2}},
+        {"inner-top", {w / 2, 1}},
+        {"inner-left", {1, h / 2}},
+        {"inner-bottom", {w / 2, h - 2}},
+        {"inner-right", {w - 2, h / 2}},
+        {"inside", {4, 4}},
+    };
+    for (const auto& [place, at] : places) {
+        Report(QByteArray("pixel ") + place + ' ' + Hex(look.pixel(at)));
+    }
+    const std::pair<const char*, QPalette::ColorRole> roles[] = {
+        {"light", QPalette::Light},   {"midlight", QPalette::Midlight}, {"dark", QPalette::Dark},
+        {"shadow", QPalette::Shadow}, {"window", QPalette::Window},
+    };
+    for (const auto& [role, colourRole] : roles) {
+        Report(QByteArray("colour ") + role + ' ' + Hex(start->palette().color(colourRole).rgb()));
+    }
+    return true;
+}
+
 class WindowAgent : public QObject {
   public:
     WindowAgent() : input_(STDIN_FILENO, QSocketNotifier::Read) {
@@ -227,13 +340,19 @@ class WindowAgent : public QObject {
         Run();
     }
 
-    // Runs the waiting commands in order; one that cannot be done yet is tried again later.
+    // Runs the waiting commands in order; one that cannot be done yet is tried again later. A
+    // command that lets the event loop run (a key pressed through QTest) does not start the next
+    // one inside it.
     void Run() {
+        if (running_) return;
+        running_ = true;
         while (!commands_.empty()) {
-            if (!Do(commands_.front())) return;
-            Report(commands_.front() + " done");
+            const QByteArray command = commands_.front();
+            if (!Do(command)) break;
+            Report(command + " done");
             commands_.pop_front();
         }
+        running_ = false;
     }
 
     static bool Do(const QByteArray& command) {
@@ -256,10 +375,17 @@ class WindowAgent : public QObject {
             {"normal", Normal},
             {"protocolerror", ProtocolError},
             {"repaint", Repaint},
+            {"startedge", StartEdge},
         };
         for (const auto& [name, action] : table) {
             if (command == name) return action();
         }
+        // Commands with an argument.
+        const qsizetype space = command.indexOf(' ');
+        const QByteArray name = command.left(space);
+        const QByteArray argument = space < 0 ? QByteArray() : command.mid(space + 1);
+        if (name == "key") return Press(argument);
+        if (name == "result") return Result(argument);
         Report("unknown command " + command);
         return true;
     }
@@ -268,6 +394,7 @@ class WindowAgent : public QObject {
     QTimer retry_;
     QByteArray pending_;
     std::deque<QByteArray> commands_;
+    bool running_ = false;
 };
 
 }  // namespace

@@ -11,26 +11,10 @@
 #include <QThread>
 
 #include "real_window_systems.h"
+#include "shared_window_checks.h"
 
 namespace kelmora {
 namespace {
-
-// How long a minimized window is watched for a piece that should not move.
-constexpr int kMinimizedWatchMs = 2000;
-// Long enough for several steps of a falling piece.
-constexpr int kSettleMs = 300;
-
-QPoint Centre(const QRect& r) {
-    // Doubled, so that odd sizes need no rounding.
-    return {2 * r.x() + r.width(), 2 * r.y() + r.height()};
-}
-
-// At most a pixel apart (compared doubled).
-void ExpectCentredOn(const QRect& window, const QPoint& doubledCentre) {
-    const QPoint d = Centre(window) - doubledCentre;
-    EXPECT_LE(std::abs(d.x()), 2) << "window at " << window.x() << ',' << window.y();
-    EXPECT_LE(std::abs(d.y()), 2) << "window at " << window.x() << ',' << window.y();
-}
 
 class OnX11 : public ::testing::Test {
   protected:
@@ -119,9 +103,8 @@ TEST_F(OnX11WithWindowManager, WindowsCentredOnTheScreenByTheirOuterFrames) {
     ASSERT_TRUE(BuiltWithX11Frames()) << "registered only where the program has the X11 code";
     const WindowsReport report = StartBoxOffered(true);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
-    const QPoint screenCentre(report.screen.width(), report.screen.height());
-    ExpectCentredOn(report.windows.at(QStringLiteral("FrmMain")).frame, screenCentre);
-    ExpectCentredOn(report.windows.at(QStringLiteral("FrmStart")).frame, screenCentre);
+    ExpectCentredOnScreen(report.windows.at(QStringLiteral("FrmMain")).frame, report.screen);
+    ExpectCentredOnScreen(report.windows.at(QStringLiteral("FrmStart")).frame, report.screen);
 }
 
 TEST_F(OnX11WithWindowManager, KeyboardBackToTheMainWindowAfterEachBox) {
@@ -144,60 +127,18 @@ TEST_F(OnX11WithWindowManager, KeyboardBackToTheMainWindowAfterEachBox) {
 }
 
 TEST_F(OnX11WithWindowManager, DropWaitsWhileTheMainWindowIsMinimized) {
-    ASSERT_TRUE(program_->Command(QStringLiteral("ok")));
-    ASSERT_TRUE(program_->Command(QStringLiteral("low")));
-    ASSERT_TRUE(program_->Command(QStringLiteral("human")));
-    const auto report = program_->WindowsOnceActive(QStringLiteral("FrmMain"));
-    ASSERT_TRUE(report && report->windows.count(QStringLiteral("FrmMain")) == 1);
-    const QString main = report->windows.at(QStringLiteral("FrmMain")).id;
-
-    ASSERT_TRUE(program_->Command(QStringLiteral("drop")));
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("windowminimize"), QStringLiteral("--sync"), main});
-    const auto minimized = program_->WindowsOnce([](const WindowsReport& r) {
-        const auto window = r.windows.find(QStringLiteral("FrmMain"));
-        return window != r.windows.end() && (window->second.state & Qt::WindowMinimized) != 0;
-    });
-    ASSERT_TRUE(minimized);
-    ASSERT_EQ(minimized->windows.at(QStringLiteral("FrmMain")).state & Qt::WindowMinimized,
-              Qt::WindowMinimized);
-    // The step under way as the window manager minimized the window may still be drawn; then
-    // the board stands still (a falling piece at Low speed moves at every 30 ms tick).
-    auto before = program_->Command(QStringLiteral("board"));
-    ASSERT_TRUE(before);
-    bool still = false;
-    for (int tries = 0; tries < 4 && !still; ++tries) {
-        QThread::msleep(kSettleMs);
-        const auto now = program_->Command(QStringLiteral("board"));
-        ASSERT_TRUE(now);
-        still = *now == *before;
-        before = now;
-    }
-    ASSERT_TRUE(still) << "the piece went on falling while the window was minimized";
-    QThread::msleep(kMinimizedWatchMs);
-    const auto after = program_->Command(QStringLiteral("board"));
-    ASSERT_TRUE(after);
-    EXPECT_EQ(*after, *before) << "the piece moved while the window was minimized";
-
-    Tool(QStringLiteral("xdotool"),
-         {QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
-    bool moved = false;
-    for (int tries = 0; tries < 600 && !moved; ++tries) {
-        const auto now = program_->Command(QStringLiteral("board"));
-        ASSERT_TRUE(now);
-        moved = *now != *before;
-        QThread::msleep(50);
-    }
-    EXPECT_TRUE(moved) << "the piece did not go on falling after the window was restored";
+    ExpectDropWaitsWhileMinimized(*program_,
+                                  [this](const QString& tool, const QStringList& arguments) {
+                                      return Tool(tool, arguments);
+                                  });
 }
 
 TEST_F(OnX11WithoutWindowManager, WindowsUnframedCentredAndKeyboardBackAfterTheStartBox) {
     const WindowsReport report = StartBoxOffered(false);
     ASSERT_EQ(report.windows.count(QStringLiteral("FrmStart")), 1u);
-    const QPoint screenCentre(report.screen.width(), report.screen.height());
     for (const auto& [name, window] : report.windows) {
         EXPECT_EQ(window.frame, window.inner) << name.toStdString();
-        ExpectCentredOn(window.frame, screenCentre);
+        ExpectCentredOnScreen(window.frame, report.screen);
     }
     ASSERT_TRUE(program_->Command(QStringLiteral("ok")));
     const auto after = program_->WindowsOnceActive(QStringLiteral("FrmMain"));

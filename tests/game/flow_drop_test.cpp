@@ -97,6 +97,19 @@ TEST(FlowDrop, TargetDependsOnTheLandingRowAndTheBoardHeight) {
     }
 }
 
+// The pointer's column and the drop's pixels come from the geometry the flow is handed.
+TEST(FlowDrop, ColumnsAndPositionsFollowTheGeometryHandedIn) {
+    FlowHarness h;  // its fakes, for a flow of its own
+    GameFlow flow(h.settings, h.state, h.display, h.timer, h.random, FlowGeometry{30, 4, 7});
+    flow.NewGame();
+    flow.StarterChosen(StartPanel::Human);
+    flow.PointerPressed(65);  // column 2 of 30 pixels (column 1 of 36)
+    EXPECT_EQ(h.state.CurCol, 2);
+    EXPECT_EQ(GameFlowTestAccess::DropX(flow), 2 * 30 + 4);
+    EXPECT_EQ(GameFlowTestAccess::DropY(flow), 7);
+    EXPECT_EQ(GameFlowTestAccess::DropTargetY(flow), 6 * 30 + 4);
+}
+
 TEST(FlowDrop, SpeedChangeAppliesFromTheNextTick) {
     FlowHarness h;
     h.settings.AniSpeed = 1;

@@ -54,6 +54,10 @@ inline void PrintTo(FlowState s, std::ostream* os) {
     *os << Name(s);
 }
 
+// The pixel layout the main window hands the flow, in which the cases give their pixels: columns
+// and cells 36 pixels, holes 5 pixels into their cells, the marker's picture at y 8.
+inline constexpr FlowGeometry kWindowGeometry{36, 5, 8};
+
 // A game flow wired to recording fakes, on the default settings, after the load's NewGame.
 struct FlowHarness {
     Settings settings;
@@ -62,7 +66,7 @@ struct FlowHarness {
     RecordingDisplay display{log};
     ManualDropTimer timer{log};
     ScriptedRandom random;
-    GameFlow flow{settings, state, display, timer, random};
+    GameFlow flow{settings, state, display, timer, random, kWindowGeometry};
 
     FlowHarness() {
         SetDefaultSettings(settings);

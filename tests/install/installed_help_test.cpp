@@ -16,10 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/help/help_commands.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
-#include "ui/help/help_requester.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 #include "ui/platform/game_language.h"
@@ -55,15 +53,14 @@ TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {
     std::vector<QString> problems;
     ViewerHelpSink sink(HelpSearchDirs(kProgramDir),
                         [&problems](const QString& message) { problems.push_back(message); });
-    HelpRequester help(sink);
 
-    RequestHelp(help, HelpTopic::Contents);
+    sink.Show(HelpTopic::Contents);
     ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
     ASSERT_NE(sink.Viewer(), nullptr);
     EXPECT_TRUE(sink.Viewer()->isVisible());
     EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("index.html"));
 
-    RequestHelp(help, HelpTopic::HowToPlay);
+    sink.Show(HelpTopic::HowToPlay);
     EXPECT_TRUE(problems.empty());
     EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
     EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
@@ -123,8 +120,7 @@ TEST(InstalledHelp, OpensUnderAnotherPrefix) {
     std::vector<QString> problems;
     ViewerHelpSink sink(HelpSearchDirs(programDir),
                         [&problems](const QString& message) { problems.push_back(message); });
-    HelpRequester help(sink);
-    RequestHelp(help, HelpTopic::HowToPlay);
+    sink.Show(HelpTopic::HowToPlay);
     ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
     ASSERT_NE(sink.Viewer(), nullptr);
     EXPECT_EQ(sink.Viewer()->CollectionFile(),

@@ -7,10 +7,10 @@
 // where a text a third longer than the English one would not fit.
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTabBar>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -113,15 +113,13 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowsIsTranslated) {
     EXPECT_TRUE(AllMarked(seen));
 }
 
-// The moments of two games, one after the other as the board shows them: the human begins, moves
-// the marker, drops, the computer answers, the human wins; then the computer begins and wins with
-// two lines; then a one-row board fills up.
-std::vector<ShownBoard> TwoGames() {
-    std::vector<ShownBoard> moments;
-    ShownBoard board;
+// Shows the moments of two games on the board, one after the other, and calls after at each: the
+// human begins, moves the marker, drops, the computer answers, the human wins; then the computer
+// begins and wins with two lines; then a one-row board fills up.
+void PlayTwoGames(ShownBoard& board, const std::function<void()>& after) {
     auto moment = [&](const std::function<void(ShownBoard&)>& change) {
         change(board);
-        moments.push_back(board);
+        after();
     };
     moment([](ShownBoard& b) {
         b.Cleared(8, 6);
@@ -187,19 +185,18 @@ std::vector<ShownBoard> TwoGames() {
         b.DropStepDrawn(LandingStep(kHuman, 0, 0, 1));
     });
     moment([](ShownBoard& b) { b.DropStepDrawn(LandingStep(kComputer, 1, 0, 1)); });
-    return moments;
 }
 
 TEST_F(PseudoLanguage, EverythingTheScreenReaderIsToldIsTranslated) {
     Settings settings;
     SetDefaultSettings(settings);
-    const std::vector<ShownBoard> moments = TwoGames();
+    ShownBoard board;
+    BoardHappeningsLog happenings(board);
     QStringList told;
-    for (std::size_t i = 0; i < moments.size(); ++i) {
-        if (i > 0) told << BoardNews(moments[i - 1], moments[i], settings);
-        told << DescribeBoard(moments[i], settings) << DescribeBand(moments[i], settings)
-             << DescribeMarker(moments[i]);
-    }
+    PlayTwoGames(board, [&] {
+        told << BoardNews(happenings.Take(), board, settings) << DescribeBoard(board, settings)
+             << DescribeBand(board, settings) << DescribeMarker(board);
+    });
     told.removeAll(QString());
     EXPECT_GT(told.size(), 30);
     EXPECT_TRUE(AllMarked(told));

@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 
-#include "game/board_pixels.h"
 #include "game/game_state.h"
 #include "ui/access/board_description.h"
 #include "window_test_support.h"

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the screen reader is told by itself as the game goes on: the news between two moments of
-// the board, and the winning lines one by one.
+// What the screen reader is told by itself as the game goes on: the news of what happened on the
+// shown board since it was last told, and the winning lines one by one.
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -36,8 +36,8 @@ void HumanToMove(ShownBoard& b) {
 
 struct NewsCase {
     const char* name;
-    std::function<void(ShownBoard&)> before;
-    std::function<void(ShownBoard&)> change;  // applied to a copy of before
+    std::function<void(ShownBoard&)> before;  // what was told already
+    std::function<void(ShownBoard&)> change;  // then shown on the same board
     const char* news;
 };
 
@@ -68,6 +68,18 @@ const NewsCase kCases[] = {
      },
      "You: column 7, row 1. Column 7: you; room for 5."},
     {"MarkerStaysSilent", HumanToMove, [](ShownBoard& b) { b.MarkerDrawn(1, kHuman); }, ""},
+    {"MarkerBackWhereItWasIsSilent", HumanToMove,
+     [](ShownBoard& b) {
+         b.MarkerDrawn(4, kHuman);
+         b.MarkerDrawn(1, kHuman);
+     },
+     ""},
+    {"MarkerOnlyWhereItEnds", HumanToMove,
+     [](ShownBoard& b) {
+         b.MarkerDrawn(4, kHuman);
+         b.MarkerDrawn(3, kHuman);
+     },
+     "Column 4: you, computer; room for 4."},
     {"HumansDropStarts", HumanToMove,
      [](ShownBoard& b) {
          b.BandInput(Enabling::Off);
@@ -148,17 +160,35 @@ void PrintTo(const NewsCase& c, std::ostream* os) {
 class News : public ::testing::TestWithParam<NewsCase> {};
 
 TEST_P(News, TellsWhatChangedInTheOrderItHappened) {
-    ShownBoard before;
-    GetParam().before(before);
-    ShownBoard after = before;
-    GetParam().change(after);
+    ShownBoard board;
+    GetParam().before(board);
+    BoardHappeningsLog happenings(board);
+    GetParam().change(board);
     Settings settings;
     SetDefaultSettings(settings);
-    EXPECT_EQ(BoardNews(before, after, settings).toStdString(), GetParam().news);
+    EXPECT_EQ(BoardNews(happenings.Take(), board, settings).toStdString(), GetParam().news);
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardNews, News, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST(BoardNews, IsToldOnceAndTheNextNewsIsOnlyWhatHappenedSince) {
+    Settings settings;
+    SetDefaultSettings(settings);
+    ShownBoard board;
+    BoardHappeningsLog happenings(board);
+    Waiting(board);
+    EXPECT_EQ(BoardNews(happenings.Take(), board, settings), QString());
+    board.StartPanels(Enabling::Off);
+    board.MarkerDrawn(0, kHuman);
+    board.BandInput(Enabling::On);
+    EXPECT_EQ(BoardNews(happenings.Take(), board, settings),
+              QStringLiteral("You begin. Your turn. Column 1: empty; room for 6."));
+    EXPECT_EQ(BoardNews(happenings.Take(), board, settings), QString());
+    board.MarkerDrawn(2, kHuman);
+    EXPECT_EQ(BoardNews(happenings.Take(), board, settings),
+              QStringLiteral("Column 3: empty; room for 6."));
+}
 
 TEST(WinningLines, AreOnlyRunsAsLongAsTheWinningNumber) {
     // A row of three and a column of three meeting in column 3 row 1: with the winning number 3

@@ -12,10 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "help_test_support.h"
 #include "program_test_support.h"
@@ -219,19 +220,19 @@ TEST_F(OptionsDialog, F1AsksForTheOptionsHelpContext) {
     Open();
     QTest::keyClick(List("LstRows"), Qt::Key_F1);
     QTest::keyClick(Level(0), Qt::Key_F1);
-    ASSERT_EQ(help_.Requests.size(), 2u);
-    for (const HelpRequest& request : help_.Requests) {
-        EXPECT_EQ(request, (HelpRequest{QStringLiteral("Kelmora.hlp"), 1, QString(), 2}));
-    }
+    EXPECT_EQ(help_.Topics,
+              (std::vector<HelpTopic>{HelpTopic::OptionsDialog, HelpTopic::OptionsDialog}));
     EXPECT_TRUE(dialog_.isVisible());
 }
 
 TEST_F(OptionsDialog, IsUsableModally) {
-    QTimer::singleShot(0, &dialog_, [this] {
-        ClickValue("LstRows", 8);
-        QTest::keyClick(List("LstRows"), Qt::Key_Enter);
-    });
-    EXPECT_EQ(dialog_.exec(), QDialog::Accepted);
+    QSignalSpy finished(&dialog_, &QDialog::finished);
+    dialog_.open();
+    ClickValue("LstRows", 8);
+    QTest::keyClick(List("LstRows"), Qt::Key_Enter);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.front().front().toInt(), QDialog::Accepted);
+    EXPECT_FALSE(dialog_.isVisible());
     EXPECT_EQ(settings_.Rows, 8);
 }
 

@@ -9,7 +9,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "ui/windows/frm_start.h"
 
@@ -71,13 +70,15 @@ TEST_F(StartBox, EscAndClosingDoNothing) {
 
 TEST_F(StartBox, ModalShowingEndsWithOk) {
     box_.ShowOkButton();
-    QTimer::singleShot(0, &box_, [this] { QTest::mouseClick(Ok(), Qt::LeftButton); });
-    box_.exec();
+    box_.setModal(true);
+    box_.show();
+    QTest::mouseClick(Ok(), Qt::LeftButton);
     EXPECT_FALSE(box_.isVisible());
     EXPECT_EQ(ok_.count(), 1);
     // Shown again as the about box, it ends the same way.
-    QTimer::singleShot(0, &box_, [this] { QTest::keyClick(&box_, Qt::Key_Return); });
-    box_.exec();
+    box_.show();
+    QTest::keyClick(&box_, Qt::Key_Return);
+    EXPECT_FALSE(box_.isVisible());
     EXPECT_EQ(ok_.count(), 2);
 }
 

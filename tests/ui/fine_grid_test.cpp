@@ -150,7 +150,7 @@ TEST_F(FineGrid, EveryDevicePixelHasADesignColour) {
 
     // A won game with faces and a tongue.
     const Int16 cells[] = {CellCode(0, 0, 6), CellCode(1, 0, 6), CellCode(2, 0, 6)};
-    FrmMainTestAccess::Win(window).ShowWin(kComputer, cells);
+    FrmMainTestAccess::View(window).NoteWin(kComputer, cells);
     while (!FrmMainTestAccess::Win(window).SmileOn())
         FrmMainTestAccess::Win(window).TmrSmileTimer();
     EXPECT_TRUE(OnlyColours(VisibleFineBoard(window), {kWhite, kGreen, kBlue, kRed}));

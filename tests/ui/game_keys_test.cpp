@@ -10,16 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "game/board_pixels.h"
 #include "ui/board/game_keys.h"
 #include "window_test_support.h"
 
 namespace kelmora::window_tests {
 namespace {
 
-// An 8 x 6 board whose columns hold the given numbers of pieces, the human's marker over marker.
-ShownBoard BoardWith(const std::vector<int>& heights, int marker) {
-    ShownBoard board;
+// Shows an 8 x 6 board whose columns hold the given numbers of pieces, the human's marker over
+// marker.
+void ShowBoardWith(ShownBoard& board, const std::vector<int>& heights, int marker) {
     board.Cleared(8, 6);
     for (int col = 0; col < 8; ++col) {
         for (int row = 0; row < heights[static_cast<std::size_t>(col)]; ++row) {
@@ -28,7 +27,6 @@ ShownBoard BoardWith(const std::vector<int>& heights, int marker) {
     }
     board.MarkerDrawn(static_cast<Int16>(marker), kHuman);
     board.BandInput(Enabling::On);
-    return board;
 }
 
 struct ColumnCase {
@@ -47,7 +45,9 @@ class BandKeyColumnOf : public ::testing::TestWithParam<ColumnCase> {};
 
 TEST_P(BandKeyColumnOf, ChoosesAColumnWithRoom) {
     const ColumnCase& c = GetParam();
-    EXPECT_EQ(BandKeyColumn(c.key, BoardWith(c.heights, c.marker)), c.expected);
+    ShownBoard board;
+    ShowBoardWith(board, c.heights, c.marker);
+    EXPECT_EQ(BandKeyColumn(c.key, board), c.expected);
 }
 
 const std::vector<int> kOpen = {0, 0, 0, 0, 0, 0, 0, 0};

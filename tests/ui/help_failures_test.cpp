@@ -42,7 +42,7 @@ class RecordedSink {
     explicit RecordedSink(const QStringList& dirs)
         : sink_(dirs, [this](const QString& message) { Problems.push_back(message); }) {}
 
-    void RequestContents() { sink_.Show(HelpRequest{HelpFileName(), kHelpContents, {}, 0}); }
+    void RequestContents() { sink_.Show(HelpTopic::Contents); }
     bool ViewerOpened() const { return sink_.Viewer() != nullptr; }
 
     std::vector<QString> Problems;

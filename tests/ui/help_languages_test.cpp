@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "help_test_support.h"
-#include "ui/help/help_commands.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
 #include "ui/help/help_viewer.h"
@@ -82,14 +81,12 @@ QString Text(const char* utf8) {
 class HelpInLanguage {
   public:
     HelpInLanguage(const QString& language, const QStringList& dirs)
-        : sink_(dirs, [this](const QString& message) { Problems.push_back(message); }),
-          help_(sink_) {
+        : sink_(dirs, [this](const QString& message) { Problems.push_back(message); }) {
         SetGameLanguage(language);
     }
     ~HelpInLanguage() { SetGameLanguage(QString()); }
 
-    void Request(HelpTopic topic) { RequestHelp(help_, topic); }
-    HelpRequester& Requester() { return help_; }
+    void Request(HelpTopic topic) { sink_.Show(topic); }
     HelpViewer* Viewer() const { return sink_.Viewer(); }
     QUrl Page() const { return Viewer() ? Viewer()->CurrentPage() : QUrl(); }
     QString PageText() const {
@@ -100,7 +97,6 @@ class HelpInLanguage {
 
   private:
     ViewerHelpSink sink_;
-    HelpRequester help_;
 };
 
 // Reads a help file directly, beside the viewer.
@@ -206,7 +202,6 @@ TEST_P(HelpLanguage, TranslatedHowToPlayKeywordOpensItsPage) {
     UseLanguage(QString());
     SetGameLanguage(QString::fromLatin1(expected_->language));
     ExpectNoProblems();
-    EXPECT_EQ(help_->Requester().HelpKey, Text(expected_->howToPlay));
     ASSERT_NE(help_->Viewer(), nullptr);
     EXPECT_FALSE(help_->Viewer()->IndexShown());
     EXPECT_EQ(help_->Page().fileName(), QStringLiteral("how_to_play.html"));

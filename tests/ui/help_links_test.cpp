@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-#include "ui/help/help_commands.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 
@@ -77,8 +76,7 @@ class HelpLinks : public ::testing::Test {
         sink_ = std::make_unique<ViewerHelpSink>(
             QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
             [this](const QString& message) { problems_.push_back(message); });
-        HelpRequester help(*sink_);
-        RequestHelp(help, HelpTopic::Contents);
+        sink_->Show(HelpTopic::Contents);
         viewer_ = sink_->Viewer();
         ASSERT_NE(viewer_, nullptr);
         browser_ = viewer_->findChild<QTextBrowser*>();

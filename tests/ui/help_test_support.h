@@ -9,20 +9,43 @@
 #include <QFileInfo>
 #include <QString>
 #include <map>
+#include <ostream>
 #include <vector>
 
 #include "ui/help/help_file_locator.h"
-#include "ui/help/help_request.h"
+#include "ui/help/help_topic.h"
 
 namespace kelmora {
 
-// Keeps every help request it is handed, in order.
+// Keeps every topic it is asked to show, in order.
 class RecordingHelpSink : public HelpSink {
   public:
-    void Show(const HelpRequest& request) override { Requests.push_back(request); }
+    void Show(HelpTopic topic) override { Topics.push_back(topic); }
 
-    std::vector<HelpRequest> Requests;
+    std::vector<HelpTopic> Topics;
 };
+
+// A topic by its name, in the messages of failed tests.
+inline void PrintTo(HelpTopic topic, std::ostream* os) {
+    switch (topic) {
+        case HelpTopic::HowToUseHelp:
+            *os << "HowToUseHelp";
+            return;
+        case HelpTopic::Contents:
+            *os << "Contents";
+            return;
+        case HelpTopic::Index:
+            *os << "Index";
+            return;
+        case HelpTopic::HowToPlay:
+            *os << "HowToPlay";
+            return;
+        case HelpTopic::OptionsDialog:
+            *os << "OptionsDialog";
+            return;
+    }
+    *os << "HelpTopic(" << static_cast<int>(topic) << ")";
+}
 
 // Copies a help file and its collection beside it into the folder, under their own names, as the
 // build lays them out; false when either cannot be copied.

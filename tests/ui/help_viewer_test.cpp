@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "help_test_support.h"
-#include "ui/help/help_commands.h"
 #include "ui/help/help_viewer.h"
 #include "ui/help/viewer_help_sink.h"
 
@@ -35,9 +34,8 @@ class HelpViewerTest : public ::testing::Test {
         sink_ = std::make_unique<ViewerHelpSink>(
             QStringList{BuiltHelpFolder()},
             [this](const QString& message) { problems_.push_back(message); });
-        requester_ = std::make_unique<HelpRequester>(*sink_);
     }
-    HelpRequester& Help() { return *requester_; }
+    void Request(HelpTopic topic) { sink_->Show(topic); }
 
     HelpViewer& Viewer() {
         HelpViewer* viewer = sink_->Viewer();
@@ -51,12 +49,11 @@ class HelpViewerTest : public ::testing::Test {
     }
 
     std::unique_ptr<ViewerHelpSink> sink_;
-    std::unique_ptr<HelpRequester> requester_;
     std::vector<QString> problems_;
 };
 
 TEST_F(HelpViewerTest, ContentsCommandShowsTheContentsPage) {
-    RequestHelp(Help(), HelpTopic::Contents);
+    Request(HelpTopic::Contents);
     EXPECT_TRUE(problems_.empty());
     EXPECT_EQ(PageFile(), QStringLiteral("index.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("Kelmora Help")));
@@ -64,19 +61,19 @@ TEST_F(HelpViewerTest, ContentsCommandShowsTheContentsPage) {
 }
 
 TEST_F(HelpViewerTest, HelpOnHelpCommandShowsTheViewersOwnPage) {
-    RequestHelp(Help(), HelpTopic::HowToUseHelp);
+    Request(HelpTopic::HowToUseHelp);
     EXPECT_EQ(Viewer().CurrentPage(), HelpViewer::kHelpOnHelpPage);
     EXPECT_TRUE(PageText().contains(QStringLiteral("How to use Help")));
 }
 
 TEST_F(HelpViewerTest, KeywordHowToPlayShowsItsTopic) {
-    RequestHelp(Help(), HelpTopic::HowToPlay);
+    Request(HelpTopic::HowToPlay);
     EXPECT_EQ(PageFile(), QStringLiteral("how_to_play.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("Dropping a piece")));
 }
 
 TEST_F(HelpViewerTest, EmptyKeywordShowsTheWholeIndex) {
-    RequestHelp(Help(), HelpTopic::Index);
+    Request(HelpTopic::Index);
     EXPECT_TRUE(Viewer().IndexShown());
     EXPECT_TRUE(Viewer().IndexFilter().isEmpty());
     ASSERT_TRUE(WaitForIndex());
@@ -86,9 +83,8 @@ TEST_F(HelpViewerTest, EmptyKeywordShowsTheWholeIndex) {
 }
 
 TEST_F(HelpViewerTest, UnknownKeywordShowsTheIndexFilteredByIt) {
-    Help().HelpKey = QStringLiteral("Level");
-    Help().HelpCommand = kHelpKey;
-    Help().ShowHelp();
+    Request(HelpTopic::Contents);
+    Viewer().ShowKeyword(QStringLiteral("Level"));
     EXPECT_TRUE(Viewer().IndexShown());
     EXPECT_EQ(Viewer().IndexFilter(), QStringLiteral("Level"));
     ASSERT_TRUE(WaitForIndex());
@@ -98,14 +94,14 @@ TEST_F(HelpViewerTest, UnknownKeywordShowsTheIndexFilteredByIt) {
 }
 
 TEST_F(HelpViewerTest, OptionsContextShowsTheOptionsTopic) {
-    RequestHelp(Help(), HelpTopic::OptionsDialog);
+    Request(HelpTopic::OptionsDialog);
     EXPECT_EQ(PageFile(), QStringLiteral("options.html"));
     EXPECT_TRUE(PageText().contains(QStringLiteral("The Options dialog")));
 }
 
 TEST_F(HelpViewerTest, BackAndForwardRetraceThePagesShown) {
-    RequestHelp(Help(), HelpTopic::Contents);
-    RequestHelp(Help(), HelpTopic::HowToPlay);
+    Request(HelpTopic::Contents);
+    Request(HelpTopic::HowToPlay);
     auto* back = Viewer().findChild<QPushButton*>(QStringLiteral("Back"));
     auto* forward = Viewer().findChild<QPushButton*>(QStringLiteral("Forward"));
     ASSERT_TRUE(back && forward);
@@ -117,10 +113,41 @@ TEST_F(HelpViewerTest, BackAndForwardRetraceThePagesShown) {
     EXPECT_EQ(PageFile(), QStringLiteral("how_to_play.html"));
 }
 
+// Each topic shows its own page whatever was asked for before it: the index whole after How to
+// play, the contents and the options page out of the index.
+TEST_F(HelpViewerTest, EachTopicShowsItsPageWhateverCameBefore) {
+    struct Step {
+        HelpTopic topic;
+        const char* page;  // the page's file name
+        bool index;        // whether the index is shown, unfiltered, beside it
+    };
+    const Step steps[] = {
+        {HelpTopic::HowToPlay, "how_to_play.html", false},
+        {HelpTopic::Contents, "index.html", false},
+        {HelpTopic::Index, "index.html", true},
+        {HelpTopic::HowToUseHelp, "how_to_use_help.html", true},
+        {HelpTopic::HowToPlay, "how_to_play.html", true},
+        {HelpTopic::Index, "how_to_play.html", true},
+        {HelpTopic::OptionsDialog, "options.html", false},
+        {HelpTopic::Contents, "index.html", false},
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(::testing::Message() << "step " << ++n);
+        Request(step.topic);
+        EXPECT_EQ(PageFile(), QString::fromLatin1(step.page));
+        EXPECT_EQ(Viewer().IndexShown(), step.index);
+        if (step.index) {
+            EXPECT_TRUE(Viewer().IndexFilter().isEmpty());
+        }
+    }
+    EXPECT_TRUE(problems_.empty());
+}
+
 TEST_F(HelpViewerTest, OneViewerServesEveryRequest) {
-    RequestHelp(Help(), HelpTopic::Contents);
+    Request(HelpTopic::Contents);
     HelpViewer* first = sink_->Viewer();
-    RequestHelp(Help(), HelpTopic::OptionsDialog);
+    Request(HelpTopic::OptionsDialog);
     EXPECT_EQ(sink_->Viewer(), first);
 }
 
@@ -136,10 +163,9 @@ TEST(HelpViewerFiles, ReadsTheCollectionBesideTheHelpFileAndChangesNoFile) {
     {
         ViewerHelpSink sink({folder.path()},
                             [&problems](const QString& message) { problems.push_back(message); });
-        HelpRequester help(sink);
         for (const HelpTopic topic : {HelpTopic::Contents, HelpTopic::Index, HelpTopic::HowToPlay,
                                       HelpTopic::OptionsDialog, HelpTopic::HowToUseHelp}) {
-            RequestHelp(help, topic);
+            sink.Show(topic);
         }
         ASSERT_NE(sink.Viewer(), nullptr);
         EXPECT_EQ(sink.Viewer()->CollectionFile(), folder.filePath(QStringLiteral("Kelmora.qhc")));
@@ -154,11 +180,12 @@ TEST(HelpViewerFiles, ReadsTheCollectionBesideTheHelpFileAndChangesNoFile) {
 class MissingHelpFile : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-    void Request(const QString& file) {
-        ViewerHelpSink sink({folder_.path()}, [this](const QString& m) { problems_.push_back(m); });
-        sink.Show(HelpRequest{file, kHelpContents, QString(), 0});
+    void RequestIn(const QString& searched) {
+        ViewerHelpSink sink({searched}, [this](const QString& m) { problems_.push_back(m); });
+        sink.Show(HelpTopic::Contents);
         viewerOpened_ = sink.Viewer() != nullptr;
     }
+    void Request() { RequestIn(folder_.path()); }
 
     QTemporaryDir folder_;
     std::vector<QString> problems_;
@@ -166,7 +193,7 @@ class MissingHelpFile : public ::testing::Test {
 };
 
 TEST_F(MissingHelpFile, IsReportedWithTheFileAndTheFolderSearched) {
-    Request(QStringLiteral("Kelmora.hlp"));
+    Request();
     ASSERT_EQ(problems_.size(), 1u);
     EXPECT_EQ(problems_[0], HelpFileProblemText(QStringLiteral("Kelmora.hlp"), {folder_.path()}));
     EXPECT_FALSE(viewerOpened_);
@@ -177,17 +204,19 @@ TEST_F(MissingHelpFile, AFileThatIsNoHelpFileIsReportedToo) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("not a help file");
     file.close();
-    Request(QStringLiteral("Kelmora.hlp"));
+    Request();
     EXPECT_EQ(problems_.size(), 1u);
     EXPECT_FALSE(viewerOpened_);
 }
 
-TEST_F(MissingHelpFile, APathInTheFileNameIsNeverFollowed) {
-    // The real help file, reachable from the search folder only through a path.
-    const QString relative =
-        QDir(folder_.path()).relativeFilePath(QStringLiteral(KELMORA_BUILT_HELP_FILE));
-    Request(relative);
-    EXPECT_EQ(problems_.size(), 1u);
+TEST_F(MissingHelpFile, AHelpFileOutsideTheSearchFoldersIsNeverUsed) {
+    // The real help file with its collection, one folder above the one searched.
+    ASSERT_TRUE(CopyHelpFileAndCollection(QStringLiteral(KELMORA_BUILT_HELP_FILE), folder_.path()));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("program")));
+    const QString searched = folder_.filePath(QStringLiteral("program"));
+    RequestIn(searched);
+    ASSERT_EQ(problems_.size(), 1u);
+    EXPECT_EQ(problems_[0], HelpFileProblemText(QStringLiteral("Kelmora.hlp"), {searched}));
     EXPECT_FALSE(viewerOpened_);
 }
 

@@ -12,7 +12,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "ui/windows/frm_start.h"
@@ -33,11 +32,10 @@ class ModalStartBox : public ::testing::Test {
 
     // Runs check while the box is shown modally, then closes the box.
     void WhileModal(const std::function<void()>& check) {
-        QTimer::singleShot(0, &box_, [&] {
-            check();
-            box_.accept();
-        });
-        box_.exec();
+        box_.setModal(true);
+        box_.show();
+        check();
+        box_.accept();
     }
 
     bool BoxActiveWithOkFocused() {
@@ -56,6 +54,22 @@ TEST_F(ModalStartBox, IsActiveWithOkFocusedEveryTimeItShows) {
         main_.activateWindow();
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main_; }));
     }
+}
+
+// Hiding the active box leaves Qt's widgets without an active window. A window system that kept the
+// keyboard with the box's window (the start box is hidden and at once shown again modally) has
+// nothing new to tell as the box shows again: the box must still become the active window, with
+// OK focused, or no key reaches it and a screen reader finds no active window.
+TEST_F(ModalStartBox, IsActiveWhenShownAgainWhereTheWindowSystemKeptTheKeyboard) {
+    box_.setModal(true);
+    box_.show();
+    ASSERT_TRUE(BoxActiveWithOkFocused());
+    box_.hide();
+    QWindowSystemInterface::handleWindowActivated(box_.windowHandle(), Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    box_.show();
+    EXPECT_TRUE(BoxActiveWithOkFocused());
+    box_.accept();
 }
 
 // What X11 does with a box closed quickly: the activation asked for it while it was shown arrives
@@ -99,14 +113,12 @@ TEST_F(LateActivationOfAClosedBox, MainWindowTakesTheKeyboardBack) {
 TEST_F(LateActivationOfAClosedBox, DialogShownOverTheMainWindowTakesTheKeyboard) {
     ShowAndCloseBox();
     QDialog dialog(&main_);
-    QTimer::singleShot(0, &dialog, [&] {
-        dialog.activateWindow();
-        EXPECT_TRUE(HasKeyboard(dialog));
-        LateActivation(box_);
-        EXPECT_TRUE(HasKeyboard(dialog));
-        dialog.reject();
-    });
-    dialog.exec();
+    dialog.open();
+    dialog.activateWindow();
+    EXPECT_TRUE(HasKeyboard(dialog));
+    LateActivation(box_);
+    EXPECT_TRUE(HasKeyboard(dialog));
+    dialog.reject();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 #include <csignal>
 #include <string>
@@ -40,7 +41,7 @@ class ExitFrom : public ProgramTest, public ::testing::WithParamInterface<ExitCa
         }
         ClickPanel(Main(), 1);
         const Int16 cells[] = {CellCode(2, 0, 6)};
-        FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
+        FrmMainTestAccess::View(Main()).NoteWin(kComputer, cells);
         ASSERT_TRUE(FrmMainTestAccess::Win(Main()).TmrSmile().isActive());
     }
 
@@ -93,9 +94,10 @@ TEST_F(ProgramExit, EndsTheEventLoop) {
     EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
 }
 
-// A signal read while the start box is first painted, wired as the program wires it, closes the
-// main window before it is loaded: the start-up ends there rather than wait for OK.
-TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstPaintedEndsTheStartUp) {
+// A signal raised as the start box is first shown, wired as the program wires it, closes the main
+// window as soon as the event loop reads it: the start-up takes no step after that rather than
+// wait for OK.
+TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstShownEndsTheStartUp) {
     // SIGTERM as a program gets it, whatever the test was started with; made first, put back
     // last.
     struct DefaultSigterm {
@@ -105,15 +107,21 @@ TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstPaintedEndsTheStartUp) {
     } defaultSigterm;
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &Main(), &QWidget::close);
-    std::vector<int> steps;
-    QObject::connect(program.get(), &Program::startUpStepDone, [&](int step) {
+    std::vector<StartUpStep> steps;
+    std::size_t stepsWhenClosed = 0;
+    QObject::connect(program.get(), &Program::startUpStepDone, [&](StartUpStep step) {
         steps.push_back(step);
-        if (step == 1) std::raise(SIGTERM);
-        // Should the start-up go on, OK lets it end.
-        if (step == 5) QTimer::singleShot(0, &Start(), [this] { ClickButton(Start(), "CmdOK"); });
+        if (step == StartUpStep::StartBoxPlaced) std::raise(SIGTERM);
     });
-    EXPECT_FALSE(program->StartUp());
-    EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+    QObject::connect(&Main(), &FrmMain::unloaded, [&] { stepsWhenClosed = steps.size(); });
+    // Should the start-up go on, OK lets it end.
+    ClickOkWhenShown(*program);
+    EXPECT_FALSE(RunStartUp(*program));
+    // The box's first showing waits for the window system at most half a second.
+    QTest::qWait(600);
+    ASSERT_GE(stepsWhenClosed, 1u);
+    EXPECT_LE(steps.size(), stepsWhenClosed + 1) << "the step under way may end, no further one";
+    EXPECT_LT(steps.back(), StartUpStep::Confirmed);
     EXPECT_FALSE(Main().isVisible());
     EXPECT_FALSE(Start().isVisible());
 }
@@ -134,12 +142,8 @@ class ExitWithHelpViewer : public ::testing::Test {
 };
 
 TEST_F(ExitWithHelpViewer, ClosesTheOpenHelpViewer) {
-    QObject::connect(program_.get(), &Program::startUpStepDone, [this](int step) {
-        if (step != 5) return;
-        QTimer::singleShot(0, &ProgramTestAccess::Start(*program_),
-                           [this] { ClickButton(ProgramTestAccess::Start(*program_), "CmdOK"); });
-    });
-    ASSERT_TRUE(program_->StartUp());
+    ClickOkWhenShown(*program_);
+    ASSERT_TRUE(RunStartUp(*program_));
     ProgramTestAccess::Main(*program_)
         .findChild<QAction*>(QStringLiteral("MnuHelpContents"))
         ->trigger();

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "program_test_support.h"
 #include "ui/board/status_panels.h"
@@ -45,8 +44,8 @@ TEST_F(ProgramKeys, ReachTheGameOnceTheStartBoxIsConfirmed) {
 }
 
 TEST_F(ProgramKeys, ReachTheGameAfterTheAboutBox) {
-    QTimer::singleShot(0, &Start(), [this] { QTest::mouseClick(StartOk(), Qt::LeftButton); });
     Item("MnuAbout")->trigger();
+    QTest::mouseClick(StartOk(), Qt::LeftButton);
     ExpectKeysReachTheGame();
 }
 

@@ -1,14 +1,20 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Help and Animation Speed menus through the program: what reaches the help sink, and the
-// speed marks with the step of the falling piece.
+// The Help and Animation Speed menus through the program: the topic each help item and F1 ask
+// for, the page the help viewer then shows, and the speed marks with the step of the falling
+// piece.
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QTest>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "program_test_support.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/viewer_help_sink.h"
 
 namespace kelmora::program_tests {
 namespace {
@@ -16,47 +22,99 @@ namespace {
 class HelpMenu : public ProgramTest {
   protected:
     void SetUp() override { StartUp(); }
-
-    // Each request as command and keyword, for the file "Kelmora.hlp".
-    std::vector<std::pair<int, QString>> Requests() {
-        std::vector<std::pair<int, QString>> requests;
-        for (const HelpRequest& r : help.Requests) {
-            EXPECT_EQ(r.File, QStringLiteral("Kelmora.hlp"));
-            requests.emplace_back(r.Command, r.Key);
-        }
-        return requests;
-    }
 };
 
-// Only the keyword command sets the keyword; the other commands carry the last one set.
-TEST_F(HelpMenu, EachItemSendsItsCommandAndOnlyTheKeywordItemsSetTheKeyword) {
+// Each item asks for its own topic, whatever was asked for before it.
+TEST_F(HelpMenu, EachItemAsksForItsTopic) {
     Item("MnuHowToPlay")->trigger();
     Item("MnuHelpContents")->trigger();
     Item("MnuHelpIndex")->trigger();
     Item("MnuHelpOnHelp")->trigger();
     Item("MnuHowToPlay")->trigger();
     Item("MnuHelpOnHelp")->trigger();
-    const std::vector<std::pair<int, QString>> expected = {
-        {257, "How to play"}, {3, "How to play"}, {257, ""}, {4, ""},
-        {257, "How to play"}, {4, "How to play"}};
-    EXPECT_EQ(Requests(), expected);
+    const std::vector<HelpTopic> expected = {HelpTopic::HowToPlay, HelpTopic::Contents,
+                                             HelpTopic::Index,     HelpTopic::HowToUseHelp,
+                                             HelpTopic::HowToPlay, HelpTopic::HowToUseHelp};
+    EXPECT_EQ(help.Topics, expected);
 }
 
 TEST_F(HelpMenu, F1InTheMainWindowAsksForTheContents) {
     Main().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
     QTest::keyClick(&Main(), Qt::Key_F1);
-    const std::vector<std::pair<int, QString>> expected = {{3, ""}};
-    EXPECT_EQ(Requests(), expected);
+    EXPECT_EQ(help.Topics, std::vector<HelpTopic>{HelpTopic::Contents});
 }
 
 TEST_F(HelpMenu, F1InTheOptionsDialogReachesTheSameSink) {
     ThroughOptions([](FrmOptions& dialog) { QTest::keyClick(&dialog, Qt::Key_F1); }, "CmdCancel");
-    ASSERT_EQ(help.Requests.size(), 1u);
-    EXPECT_EQ(help.Requests[0].Command, kHelpContext);
-    EXPECT_EQ(help.Requests[0].Context, kOptionsHelpContext);
-    EXPECT_EQ(help.Requests[0].File, QStringLiteral("Kelmora.hlp"));
+    EXPECT_EQ(help.Topics, std::vector<HelpTopic>{HelpTopic::OptionsDialog});
 }
+
+// How the player asks for help.
+enum class Asked { Item, F1InMainWindow, F1InOptionsDialog };
+
+struct HelpPageCase {
+    const char* name;
+    Asked asked;
+    const char* item;  // the menu item, for Asked::Item
+    const char* page;  // the file name of the page shown
+    bool index;        // whether the index is shown, unfiltered, beside it
+};
+
+// The program with its own help viewer on the help file built with it (KELMORA_BUILT_HELP_FILE):
+// the page each help item and F1 open in a viewer opened afresh.
+class HelpMenuPage : public ProgramTest, public ::testing::WithParamInterface<HelpPageCase> {
+  protected:
+    HelpMenuPage() {
+        auto sink = std::make_unique<ViewerHelpSink>(
+            QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
+            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+        sink_ = sink.get();
+        program = std::make_unique<Program>(std::move(sink));
+    }
+    void SetUp() override { StartUp(); }
+
+    void Ask(const HelpPageCase& c) {
+        switch (c.asked) {
+            case Asked::Item:
+                Item(c.item)->trigger();
+                return;
+            case Asked::F1InMainWindow:
+                Main().activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&Main()));
+                QTest::keyClick(&Main(), Qt::Key_F1);
+                return;
+            case Asked::F1InOptionsDialog:
+                ThroughOptions([](FrmOptions& dialog) { QTest::keyClick(&dialog, Qt::Key_F1); },
+                               "CmdCancel");
+                return;
+        }
+    }
+
+    ViewerHelpSink* sink_ = nullptr;
+};
+
+TEST_P(HelpMenuPage, OpensInTheHelpViewer) {
+    Ask(GetParam());
+    HelpViewer* viewer = sink_->Viewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->CurrentPage().fileName(), QString::fromLatin1(GetParam().page));
+    EXPECT_EQ(viewer->IndexShown(), GetParam().index);
+    EXPECT_TRUE(viewer->IndexFilter().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, HelpMenuPage,
+    ::testing::Values(
+        HelpPageCase{"HowToUseHelp", Asked::Item, "MnuHelpOnHelp", "how_to_use_help.html", false},
+        HelpPageCase{"Contents", Asked::Item, "MnuHelpContents", "index.html", false},
+        HelpPageCase{"Index", Asked::Item, "MnuHelpIndex", "index.html", true},
+        HelpPageCase{"HowToPlay", Asked::Item, "MnuHowToPlay", "how_to_play.html", false},
+        HelpPageCase{"F1InTheMainWindow", Asked::F1InMainWindow, nullptr, "index.html", false},
+        HelpPageCase{"F1InTheOptionsDialog", Asked::F1InOptionsDialog, nullptr, "options.html",
+                     false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 class SpeedMenu : public ProgramTest {
   protected:

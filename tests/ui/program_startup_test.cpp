@@ -4,6 +4,7 @@
 // The start-up in its order, the about box, and the Options item's enabled state.
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,26 +22,27 @@ using ProgramStartUp = ProgramTest;
 
 // What each step of the start-up leaves behind, seen right after the step.
 TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) {
-    std::vector<int> steps;
+    std::vector<StartUpStep> steps;
     QPoint startPlace;
-    QObject::connect(program.get(), &Program::startUpStepDone, [&](int step) {
+    QObject::connect(program.get(), &Program::startUpStepDone, [&](StartUpStep step) {
         steps.push_back(step);
-        SCOPED_TRACE(step);
-        // The first OK, in step 6, enables the menus.
-        EXPECT_EQ(MenusEnabled(), step >= 6);
-        EXPECT_EQ(ProgramTestAccess::Options(*program) != nullptr, step == 7);
+        SCOPED_TRACE(static_cast<int>(step));
+        // The first OK enables the menus.
+        EXPECT_EQ(MenusEnabled(), step >= StartUpStep::Confirmed);
+        EXPECT_EQ(ProgramTestAccess::Options(*program) != nullptr,
+                  step == StartUpStep::OptionsDialogPlaced);
         switch (step) {
-            case 1:
+            case StartUpStep::StartBoxPlaced:
                 EXPECT_TRUE(IsCentred(Start()));
                 EXPECT_FALSE(Start().isVisible());
                 startPlace = Start().pos();
                 break;
-            case 2:
+            case StartUpStep::StartBoxOnScreen:
                 EXPECT_TRUE(Start().isVisible());
                 EXPECT_FALSE(StartOk()->isVisible());
                 EXPECT_FALSE(Main().isVisible());
                 break;
-            case 3:
+            case StartUpStep::MainWindowShown:
                 // Loaded (the default settings, a new game) and shown beside the start box, which
                 // cannot be dismissed yet.
                 EXPECT_TRUE(Main().isVisible());
@@ -50,10 +52,10 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
                 EXPECT_TRUE(Start().isVisible());
                 EXPECT_FALSE(StartOk()->isVisible());
                 break;
-            case 4:
+            case StartUpStep::StartBoxHidden:
                 EXPECT_FALSE(Start().isVisible());
                 break;
-            case 5:
+            case StartUpStep::OkButtonShown:
                 EXPECT_FALSE(StartOk()->isHidden());
                 QTimer::singleShot(0, &Start(), [this] {
                     EXPECT_TRUE(Start().isVisible());
@@ -68,9 +70,13 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
         }
     });
 
-    ASSERT_TRUE(program->StartUp());
+    ASSERT_TRUE(RunStartUp(*program));
 
-    EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(steps,
+              (std::vector<StartUpStep>{StartUpStep::StartBoxPlaced, StartUpStep::StartBoxOnScreen,
+                                        StartUpStep::MainWindowShown, StartUpStep::StartBoxHidden,
+                                        StartUpStep::OkButtonShown, StartUpStep::Confirmed,
+                                        StartUpStep::OptionsDialogPlaced}));
     EXPECT_EQ(Start().pos(), startPlace);
     EXPECT_TRUE(Main().isVisible());
     ASSERT_NE(ProgramTestAccess::Options(*program), nullptr);
@@ -81,11 +87,11 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
 }
 
 TEST_F(ProgramStartUp, EnterConfirmsTheStartBoxLikeItsOk) {
-    QObject::connect(program.get(), &Program::startUpStepDone, [this](int step) {
-        if (step != 5) return;
+    QObject::connect(program.get(), &Program::startUpStepDone, [this](StartUpStep step) {
+        if (step != StartUpStep::OkButtonShown) return;
         QTimer::singleShot(0, &Start(), [this] { QTest::keyClick(&Start(), Qt::Key_Return); });
     });
-    ASSERT_TRUE(program->StartUp());
+    ASSERT_TRUE(RunStartUp(*program));
     EXPECT_FALSE(Start().isVisible());
     EXPECT_TRUE(MenusEnabled());
 }
@@ -111,6 +117,30 @@ TEST_F(ProgramStartUp, OptionsIsEnabledUntilAStarterIsChosenAndAgainAfterNew) {
     EXPECT_TRUE(Item("MnuOptions")->isEnabled());
 }
 
+// A menu command that comes again while its box is open (an access key read twice, say) leaves the
+// one box open, and the box's one OK or Cancel gives the game back.
+TEST_F(ProgramStartUp, ACommandThatComesTwiceOpensOneBox) {
+    StartUp();
+    struct Case {
+        const char* item;
+        QDialog* box;
+        const char* button;
+    };
+    for (const Case& c : {Case{"MnuAbout", &Start(), "CmdOK"},
+                          Case{"MnuOptions", ProgramTestAccess::Options(*program), "CmdCancel"}}) {
+        SCOPED_TRACE(c.item);
+        Item(c.item)->trigger();
+        Item(c.item)->trigger();
+        EXPECT_TRUE(c.box->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), c.box);
+        ClickButton(*c.box, c.button);
+        EXPECT_FALSE(c.box->isVisible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeWindow(), &Main());
+        EXPECT_TRUE(MenusEnabled());
+    }
+}
+
 class AboutBox : public ProgramTest {
   protected:
     void SetUp() override { StartUp(); }
@@ -118,14 +148,10 @@ class AboutBox : public ProgramTest {
     // Shows the about box through its menu item; while it is open, runs inModal and then clicks
     // its OK.
     void ThroughAbout(const std::function<void()>& inModal = [] {}) {
-        bool shown = false;
-        QTimer::singleShot(0, &Start(), [&] {
-            shown = Start().isVisible() && Start().isModal() && StartOk()->isVisible();
-            inModal();
-            QTest::mouseClick(StartOk(), Qt::LeftButton);
-        });
         Item("MnuAbout")->trigger();
-        EXPECT_TRUE(shown);
+        EXPECT_TRUE(Start().isVisible() && Start().isModal() && StartOk()->isVisible());
+        inModal();
+        QTest::mouseClick(StartOk(), Qt::LeftButton);
         EXPECT_FALSE(Start().isVisible());
     }
 };
@@ -166,7 +192,7 @@ TEST_F(AboutBox, APieceKeepsFallingWhileItIsOpen) {
 TEST_F(AboutBox, TheComputersFacesKeepTeasingWhileItIsOpen) {
     ClickPanel(Main(), 1);
     const Int16 cells[] = {CellCode(3, 0, 6)};
-    FrmMainTestAccess::Win(Main()).ShowWin(kComputer, cells);
+    FrmMainTestAccess::View(Main()).NoteWin(kComputer, cells);
     ThroughAbout([&] {
         // Four ticks of ten show the tongue; the ticks come every 750 ms.
         EXPECT_TRUE(

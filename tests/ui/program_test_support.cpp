@@ -34,13 +34,32 @@ void ClickValue(FrmOptions& dialog, const char* list, int value) {
            << ", centred at " << expected.x() << "," << expected.y();
 }
 
-void ProgramTest::StartUp() {
-    const auto ok = QObject::connect(program.get(), &Program::startUpStepDone, [this](int step) {
-        if (step != 5) return;
-        QTimer::singleShot(0, &Start(), [this] { QTest::mouseClick(StartOk(), Qt::LeftButton); });
+bool RunStartUp(Program& program) {
+    bool ended = false;
+    bool unloaded = false;
+    const auto step = QObject::connect(&program, &Program::startUpStepDone, [&](StartUpStep done) {
+        ended = done == StartUpStep::OptionsDialogPlaced;
     });
-    ASSERT_TRUE(program->StartUp());
-    QObject::disconnect(ok);
+    const auto unload = QObject::connect(&ProgramTestAccess::Main(program), &FrmMain::unloaded,
+                                         [&] { unloaded = true; });
+    program.StartUp();
+    static_cast<void>(QTest::qWaitFor([&] { return ended || unloaded; }, 10000));
+    QObject::disconnect(step);
+    QObject::disconnect(unload);
+    return ended && !unloaded;
+}
+
+void ClickOkWhenShown(Program& program) {
+    FrmStart& box = ProgramTestAccess::Start(program);
+    QObject::connect(&program, &Program::startUpStepDone, &box, [&box](StartUpStep step) {
+        if (step != StartUpStep::OkButtonShown) return;
+        QTimer::singleShot(0, &box, [&box] { ClickButton(box, "CmdOK"); });
+    });
+}
+
+void ProgramTest::StartUp() {
+    ClickOkWhenShown(*program);
+    ASSERT_TRUE(RunStartUp(*program));
 }
 
 QAction* ProgramTest::Item(const char* name) {
@@ -67,15 +86,10 @@ void ProgramTest::ThroughOptions(const std::function<void(FrmOptions&)>& act, co
     FrmOptions* dialog = ProgramTestAccess::Options(*program);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(Item("MnuOptions")->isEnabled());
-    bool acted = false;
-    QTimer::singleShot(0, dialog, [&acted, &act, dialog, button] {
-        EXPECT_TRUE(dialog->isVisible());
-        act(*dialog);
-        ClickButton(*dialog, button);
-        acted = true;
-    });
     Item("MnuOptions")->trigger();
-    EXPECT_TRUE(acted);
+    ASSERT_TRUE(dialog->isVisible());
+    act(*dialog);
+    ClickButton(*dialog, button);
     EXPECT_FALSE(dialog->isVisible());
 }
 

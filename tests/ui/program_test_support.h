@@ -34,6 +34,15 @@ void ClickValue(FrmOptions& dialog, const char* list, int value);
 // Whether the window's outer rectangle lies in the middle of its screen.
 ::testing::AssertionResult IsCentred(const QWidget& window);
 
+using StartUpStep = Program::StartUpStep;
+
+// Begins the program's start-up and runs the event loop until the start-up has ended (true) or the
+// main window has been unloaded (false). Gives up after ten seconds, as false.
+bool RunStartUp(Program& program);
+
+// Clicks the start box's OK once the start-up has shown it, from the event loop.
+void ClickOkWhenShown(Program& program);
+
 class ProgramTest : public ::testing::Test {
   protected:
     // The whole start-up; the start box's OK is clicked once it is shown modally.
@@ -44,7 +53,7 @@ class ProgramTest : public ::testing::Test {
     bool MenusEnabled();  // the Game, Animation Speed and Help menus
 
     // Opens the options dialog through its menu item, lets act do its choices in the open
-    // dialog, then clicks button ("CmdOK" or "CmdCancel").
+    // dialog, then clicks button ("CmdOK" or "CmdCancel"), which closes it.
     void ThroughOptions(const std::function<void(FrmOptions&)>& act, const char* button);
 
     FrmMain& Main() { return ProgramTestAccess::Main(*program); }

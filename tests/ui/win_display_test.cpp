@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The win display on its own: faces over the cells it is given, and the teasing driven by a
-// scripted random source.
+// The win display on its own: faces over the cells of the shown board's win, and the teasing driven
+// by a scripted random source.
 
 #include <gtest/gtest.h>
 #include <QTimer>
@@ -10,6 +10,7 @@
 
 #include "scripted_random.h"
 #include "ui/board/board_geometry.h"
+#include "ui/board/shown_board.h"
 #include "ui/board/win_display.h"
 #include "ui/drawing/picture_surface.h"
 #include "window_test_support.h"
@@ -19,7 +20,10 @@ namespace {
 
 class WinDisplayTest : public ::testing::Test {
   protected:
-    WinDisplayTest() { board.SetSurfaceSize({360, 400}); }
+    WinDisplayTest() {
+        board.SetSurfaceSize({360, 400});
+        shownBoard.Cleared(8, 6);
+    }
 
     QImage FaceAt(Int16 code) const {
         const QPoint at = FacePosition(code);
@@ -41,14 +45,23 @@ class WinDisplayTest : public ::testing::Test {
 
     const FacePictures faces = FacePicturesOf(LoadPictures());
     PictureSurface board{QColor(Qt::white)};
+    ShownBoard shownBoard;
     testing::ScriptedRandom random;
-    WinDisplay win{faces, board, random};
+    WinDisplay win{faces, board, shownBoard, random};
 };
+
+TEST_F(WinDisplayTest, DrawsNothingUntilTheBoardIsWon) {
+    const std::vector<Int16> codes{40, 41, 42, 43};
+    shownBoard.DropStepDrawn(LandingStep(kHuman, 0, 0, 6));
+    shownBoard.MarkerDrawn(3, kComputer);
+    EXPECT_EQ(FacesShown(codes), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_FALSE(win.TmrSmile().isActive());
+}
 
 TEST_F(WinDisplayTest, HumanFacesCoverTheCellsAndNothingTeases) {
     // The bottom row's columns 0 to 3 of the default board.
     const std::vector<Int16> codes{40, 41, 42, 43};
-    win.ShowWin(kHuman, codes);
+    shownBoard.Won(kHuman, codes);
     EXPECT_EQ(FacesShown(codes), (std::vector<int>{3, 3, 3, 3}));
     EXPECT_EQ(FacePosition(40), QPoint(5, 225));
     EXPECT_EQ(FacePosition(43), QPoint(113, 225));
@@ -59,7 +72,8 @@ TEST_F(WinDisplayTest, FacesOfATenRowBoardReachFromY45ToY369) {
     const std::vector<Int16> codes{CellCode(0, 9, 10), CellCode(0, 0, 10)};
     EXPECT_EQ(FacePosition(codes[0]), QPoint(5, 45));
     EXPECT_EQ(FacePosition(codes[1]), QPoint(5, 369));
-    win.ShowWin(kHuman, codes);
+    shownBoard.Cleared(8, 10);
+    shownBoard.Won(kHuman, codes);
     EXPECT_EQ(FacesShown(codes), (std::vector<int>{3, 3}));
 }
 
@@ -67,7 +81,7 @@ TEST_F(WinDisplayTest, FacesOfATenRowBoardReachFromY45ToY369) {
 // Int(count * r2); the next tick always puts it back and draws nothing at random.
 TEST_F(WinDisplayTest, TongueComesOutForOneTickOnTheEntryTheRandomValuesChoose) {
     const std::vector<Int16> codes{67, 77, 87, 97};
-    win.ShowWin(kComputer, codes);
+    shownBoard.Won(kComputer, codes);
 
     random.Queue({0.4});  // Int(4.0) = 4: no tongue
     win.TmrSmileTimer();
@@ -96,7 +110,7 @@ TEST_F(WinDisplayTest, TongueComesOutForOneTickOnTheEntryTheRandomValuesChoose) 
 // are chosen by twice as many random values.
 TEST_F(WinDisplayTest, TeasingPicksAmongEntriesSoDoubleEntriesComeTwiceAsOften) {
     const std::vector<Int16> entries{40, 41, 42, 43, 41, 42, 43, 44};
-    win.ShowWin(kComputer, entries);
+    shownBoard.Won(kComputer, entries);
     const std::vector<Int16> cells{40, 41, 42, 43, 44};
     EXPECT_EQ(FacesShown(cells), (std::vector<int>{1, 1, 1, 1, 1}));
 
@@ -108,7 +122,7 @@ TEST_F(WinDisplayTest, TeasingPicksAmongEntriesSoDoubleEntriesComeTwiceAsOften) 
 
 TEST_F(WinDisplayTest, StopEndsTheTeasingAndLeavesTheFaces) {
     const std::vector<Int16> codes{67, 77, 87, 97};
-    win.ShowWin(kComputer, codes);
+    shownBoard.Won(kComputer, codes);
     random.Queue({0.0, 0.0});
     win.TmrSmileTimer();
     ASSERT_TRUE(win.SmileOn());
@@ -119,7 +133,7 @@ TEST_F(WinDisplayTest, StopEndsTheTeasingAndLeavesTheFaces) {
     EXPECT_EQ(FacesShown(codes), (std::vector<int>{2, 1, 1, 1}));
 
     // The next win starts with smiling faces only.
-    win.ShowWin(kComputer, codes);
+    shownBoard.Won(kComputer, codes);
     EXPECT_EQ(FacesShown(codes), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_FALSE(win.SmileOn());
 }

@@ -13,9 +13,9 @@
 #include <functional>
 #include <initializer_list>
 
-#include "game/board_pixels.h"
 #include "picture_tables.h"
 #include "tests/ui/test_access.h"
+#include "ui/board/board_geometry.h"
 #include "ui/windows/frm_main.h"
 
 namespace kelmora::window_tests {

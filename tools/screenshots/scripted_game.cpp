@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "tests/ui/test_access.h"
+#include "ui/board/board_geometry.h"
 #include "ui/board/status_panels.h"
 #include "ui/drawing/design_colours.h"
 #include "ui/program.h"
@@ -22,7 +23,6 @@ namespace kelmora::screenshots {
 
 namespace {
 
-constexpr int kColumnWidth = 36;
 constexpr int kWaitMs = 10000;
 
 bool Fail(const char* what) {
@@ -39,12 +39,13 @@ QImage Pixels(QWidget& widget) {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// The human's blue marker hovers on the band when the human is to move: the middle of its disc
-// lies at (column * 36 + 17, 23).
+// The human's blue marker hovers on the band when the human is to move: the middle of its
+// 25-pixel disc, below the picture's three white rows, lies at (column * 36 + 17, 23).
 bool BandShowsHumansMarker(QWidget& band) {
     const QImage image = Pixels(band);
-    for (int x = kColumnWidth / 2 - 1; x < image.width(); x += kColumnWidth)
-        if (image.pixel(x, 23) == kBlue) return true;
+    const int middleY = kMarkerY + 3 + 12;
+    for (int x = kHoleInset + 12; x < image.width(); x += kCellSize)
+        if (image.pixel(x, middleY) == kBlue) return true;
     return false;
 }
 
@@ -53,15 +54,20 @@ bool BandShowsHumansMarker(QWidget& band) {
 ScriptedGame::ScriptedGame(Program& program) : program_(program) {}
 
 bool ScriptedGame::Start() {
-    const auto ok = QObject::connect(&program_, &Program::startUpStepDone, [this](int step) {
-        if (step != 5) return;  // the start box now waits for its OK
-        QTimer::singleShot(0, &ProgramTestAccess::Start(program_), [this] {
-            if (auto* button = Named<QPushButton>(ProgramTestAccess::Start(program_), "CmdOK"))
-                QTest::mouseClick(button, Qt::LeftButton);
+    bool started = false;
+    const auto ok = QObject::connect(
+        &program_, &Program::startUpStepDone, [this, &started](Program::StartUpStep step) {
+            started = step == Program::StartUpStep::OptionsDialogPlaced;
+            if (step != Program::StartUpStep::OkButtonShown) return;  // the box waits for OK next
+            QTimer::singleShot(0, &ProgramTestAccess::Start(program_), [this] {
+                if (auto* button = Named<QPushButton>(ProgramTestAccess::Start(program_), "CmdOK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+            });
         });
-    });
-    if (!program_.StartUp()) return Fail("the start-up did not end");
+    program_.StartUp();
+    const bool ended = QTest::qWaitFor([&started] { return started; }, kWaitMs);
     QObject::disconnect(ok);
+    if (!ended) return Fail("the start-up did not end");
 
     QWidget& main = ProgramTestAccess::Main(program_);
     auto* extreme = Named<QAction>(main, "MnuAniSpeed4");
@@ -80,7 +86,7 @@ bool ScriptedGame::Start() {
 
 void ScriptedGame::HoverOver(int column) {
     QWidget* band = Named<QWidget>(ProgramTestAccess::Main(program_), "PicTop");
-    const QPoint at(column * kColumnWidth + kColumnWidth / 2, 20);
+    const QPoint at(column * kCellSize + kCellSize / 2, 20);
     QMouseEvent move(QEvent::MouseMove, at, band->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(band, &move);
@@ -90,7 +96,7 @@ bool ScriptedGame::Drop(int column, bool lastMove) {
     QWidget& main = ProgramTestAccess::Main(program_);
     QWidget* band = Named<QWidget>(main, "PicTop");
     HoverOver(column);
-    QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(column * kColumnWidth + 18, 20));
+    QTest::mouseClick(band, Qt::LeftButton, {}, QPoint(column * kCellSize + kCellSize / 2, 20));
     if (!QTest::qWaitFor([band] { return !BandShowsHumansMarker(*band); }, kWaitMs))
         return Fail("the press did not drop the piece");
     if (!lastMove) {
@@ -99,18 +105,16 @@ bool ScriptedGame::Drop(int column, bool lastMove) {
         return true;
     }
     // The win shows the human's smiling faces: a face has a white eye at (7, 9) of its disc's
-    // square, where a piece is blue. The hole of cell (column, row) has its square at
-    // (column * 36 + 5, (Rows - row) * 36 + 9) on the board surface.
+    // square, where a piece is blue.
     QWidget* board = Named<QWidget>(main, "PicVeld");
     if (board == nullptr) return Fail("no board surface PicVeld");
     const int rows = ProgramTestAccess::GameSettings(program_).Rows;
     const auto faceInColumn = [board, column, rows] {
         const QImage image = Pixels(*board);
-        const int left = column * kColumnWidth + 5;
         for (int row = 0; row < rows; ++row) {
-            const int top = (rows - row) * kColumnWidth + 9;
-            if (image.pixel(left + 7, top + 9) == kWhite &&
-                image.pixel(left + 12, top + 12) == kBlue)
+            const QPoint square = FacePosition(CellCode(column, row, rows));
+            if (image.pixel(square + QPoint(7, 9)) == kWhite &&
+                image.pixel(square + QPoint(12, 12)) == kBlue)
                 return true;
         }
         return false;

@@ -17,13 +17,13 @@
 namespace kelmora {
 
 BoardAccessibility::BoardAccessibility(BoardView& view)
-    : QObject(&view), view_(view), board_(view.PicVeld()) {
+    : QObject(&view), view_(view), board_(view.PicVeld()), happenings_(view.Shown()) {
     view.PicTop()->setAccessibleName(
         QCoreApplication::translate("BoardAccessibility", "Column chooser"));
     view.PicVeld()->setAccessibleName(QCoreApplication::translate("BoardAccessibility", "Board"));
     AttachBandAccessibility(*view.PicTop());
-    AttachBoardTable(*view.PicVeld(), view);
-    connect(&view, &BoardView::shownChanged, this, &BoardAccessibility::Changed);
+    AttachBoardTable(*view.PicVeld(), view.Shown());
+    connect(&view.Shown(), &ShownBoard::changed, this, &BoardAccessibility::Changed);
     connect(&view, &BoardView::keyChangedNothing, this, &BoardAccessibility::KeyChangedNothing);
     connect(&view, &BoardView::keyboardBack, this, &BoardAccessibility::KeyboardBack);
 }
@@ -41,18 +41,19 @@ void BoardAccessibility::Changed() {
 
 void BoardAccessibility::Publish() {
     publishPending_ = false;
+    const ShownBoard& shown = view_.Shown();
+    const Settings& settings = view_.GameSettings();
     // Setting a description tells the screen reader of the change, so only a new one is set.
     const auto publish = [](QWidget& widget, const QString& text) {
         if (widget.accessibleDescription() != text) widget.setAccessibleDescription(text);
     };
-    publish(*view_.PicVeld(), DescribeBoard(view_.Shown(), view_.GameSettings()));
+    publish(*view_.PicVeld(), DescribeBoard(shown, settings));
     const QString band = BandDescription();
-    QString news = BoardNews(published_, view_.Shown(), view_.GameSettings());
+    QString news = BoardNews(happenings_.Take(), shown, settings);
     const bool keyboardBack = std::exchange(keyboardBack_, false);
     // The band's focus is read with its description: the news does not say it again.
     if (keyboardBack && news.endsWith(band)) news = news.chopped(band.size()).trimmed();
     TellBand(*view_.PicTop(), band, news);
-    published_ = view_.Shown();
     if (keyboardBack && view_.PicTop()->hasFocus() && QAccessible::isActive()) {
         QAccessibleEvent event(view_.PicTop(), QAccessible::Focus);
         QAccessible::updateAccessibility(&event);

@@ -7,18 +7,18 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/board/shown_board.h"
+#include "ui/access/board_happenings.h"
 
 namespace kelmora {
 
 class BoardView;
 
 // Tells the screen reader the board view: names the band "Column chooser" and the board surface
-// "Board", describes both (board_description.h) from what the view has shown, and announces what
-// happened through the band (band_accessible.h, board_news.h); the board surface is a table of its
-// cells (board_table.h). After a change
-// the descriptions are made again once the current event has been handled, so that the steps of
-// one event (a landing, the computer's reply) reach the screen reader as one change.
+// "Board", describes both (board_description.h) from the view's shown board, and announces what
+// happened on it (board_happenings.h) through the band (band_accessible.h, board_news.h); the
+// board surface is a table of its cells (board_table.h). After a change the descriptions are made
+// again once the current event has been handled, so that the steps of one event (a landing, the
+// computer's reply) reach the screen reader as one change.
 class BoardAccessibility : public QObject {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ class BoardAccessibility : public QObject {
     QPointer<QWidget> board_;  // the view's board surface
     bool publishPending_ = false;
     bool keyboardBack_ = false;
-    ShownBoard published_;  // what was last told
+    BoardHappeningsLog happenings_;  // since the screen reader was last told
 };
 
 }  // namespace kelmora

@@ -99,33 +99,30 @@ QStringList WinningLines(const ShownBoard& board, int winNumber) {
     return lines;
 }
 
-QString BoardNews(const ShownBoard& before, const ShownBoard& after, const Settings& settings) {
+QString BoardNews(const BoardHappenings& happened, const ShownBoard& board,
+                  const Settings& settings) {
     // The first board shown, at start-up, is no news.
-    if (before.Columns() == 0) return {};
+    if (happened.firstBoard || board.Columns() == 0) return {};
     QStringList news;
-    if (after.Clearings() != before.Clearings()) {
-        news << QCoreApplication::translate("BoardNews", "New game.");
-    }
-    if (after.PanelsTakeInput() && !before.PanelsTakeInput()) {
+    if (happened.newBoard) news << QCoreApplication::translate("BoardNews", "New game.");
+    if (happened.starterChoiceChanged && board.PanelsTakeInput()) {
         //: H and C are the keys, which stay as they are in every language.
         news << QCoreApplication::translate("BoardNews",
                                             "Choose who begins: H for you, C for the computer.");
+    } else if (happened.starterChoiceChanged) {
+        news << Starter(board);
     }
-    if (before.PanelsTakeInput() && !after.PanelsTakeInput()) news << Starter(after);
-    if (after.LastMove().player != kEmpty && after.LastMove() != before.LastMove()) {
-        news << Landed(after.LastMove());
-    }
-    if (after.Winner() != kEmpty && before.Winner() == kEmpty) {
-        news << Won(after, settings);
-    } else if (after.Winner() == kEmpty && after.Columns() > 0 && after.IsFull() &&
-               !(before.IsFull() && before.Clearings() == after.Clearings())) {
+    if (happened.landed && board.LastMove().player != kEmpty) news << Landed(board.LastMove());
+    if (happened.won && board.Winner() != kEmpty) {
+        news << Won(board, settings);
+    } else if (happened.landed && board.Winner() == kEmpty && board.IsFull()) {
         news << QCoreApplication::translate("BoardNews", "The board is full: nobody wins.");
     }
-    if (after.BandTakesInput()) {
-        if (!before.BandTakesInput()) {
-            news << QCoreApplication::translate("BoardNews", "Your turn.") << DescribeMarker(after);
-        } else if (after.MarkerColumn() != before.MarkerColumn()) {
-            news << DescribeMarker(after);
+    if (board.BandTakesInput()) {
+        if (happened.bandInputChanged) {
+            news << QCoreApplication::translate("BoardNews", "Your turn.") << DescribeMarker(board);
+        } else if (happened.markerFrom && *happened.markerFrom != board.MarkerColumn()) {
+            news << DescribeMarker(board);
         }
     }
     news.removeAll(QString());

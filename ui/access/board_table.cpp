@@ -12,18 +12,18 @@
 #include <utility>
 
 #include "ui/board/board_geometry.h"
-#include "ui/board/board_view.h"
+#include "ui/board/shown_board.h"
 
 namespace kelmora {
 
 namespace {
 
-// The dynamic property that carries the view to the factory.
-constexpr char kViewProperty[] = "kelmoraAccessibleBoardView";
+// The dynamic property that carries the shown board to the factory.
+constexpr char kShownProperty[] = "kelmoraAccessibleShownBoard";
 
-const BoardView* ViewOf(const QWidget* board) {
+const ShownBoard* ShownOf(const QWidget* board) {
     if (board == nullptr) return nullptr;
-    return qobject_cast<const BoardView*>(board->property(kViewProperty).value<QObject*>());
+    return qobject_cast<const ShownBoard*>(board->property(kShownProperty).value<QObject*>());
 }
 
 QString CellName(Int16 piece) {
@@ -96,10 +96,7 @@ class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellI
     QAccessibleInterface* table() const override { return parent(); }
 
   private:
-    const ShownBoard* Shown() const {
-        const BoardView* view = ViewOf(board_.data());
-        return view != nullptr ? &view->Shown() : nullptr;
-    }
+    const ShownBoard* Shown() const { return ShownOf(board_.data()); }
 
     QPointer<QWidget> board_;
     int row_;
@@ -158,12 +155,12 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
         return QCoreApplication::translate("BoardTable", "Row %1").arg(rowCount() - row);
     }
     int columnCount() const override {
-        const BoardView* view = ViewOf(widget());
-        return view != nullptr ? view->Shown().Columns() : 0;
+        const ShownBoard* shown = ShownOf(widget());
+        return shown != nullptr ? shown->Columns() : 0;
     }
     int rowCount() const override {
-        const BoardView* view = ViewOf(widget());
-        return view != nullptr ? view->Shown().Rows() : 0;
+        const ShownBoard* shown = ShownOf(widget());
+        return shown != nullptr ? shown->Rows() : 0;
     }
     int selectedCellCount() const override { return 0; }
     int selectedColumnCount() const override { return 0; }
@@ -185,7 +182,7 @@ class BoardTableAccessible : public QAccessibleWidget, public QAccessibleTableIn
 
 QAccessibleInterface* BoardTableFactory(const QString&, QObject* object) {
     if (object == nullptr || !object->isWidgetType() ||
-        !object->property(kViewProperty).isValid()) {
+        !object->property(kShownProperty).isValid()) {
         return nullptr;
     }
     return new BoardTableAccessible(static_cast<QWidget*>(object));
@@ -193,14 +190,14 @@ QAccessibleInterface* BoardTableFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-void AttachBoardTable(QWidget& board, const BoardView& view) {
+void AttachBoardTable(QWidget& board, const ShownBoard& shown) {
     static const bool installed = [] {
         QAccessible::installFactory(&BoardTableFactory);
         return true;
     }();
     (void)installed;
-    board.setProperty(kViewProperty,
-                      QVariant::fromValue(static_cast<QObject*>(const_cast<BoardView*>(&view))));
+    board.setProperty(kShownProperty,
+                      QVariant::fromValue(static_cast<QObject*>(const_cast<ShownBoard*>(&shown))));
     // An interface made while the board was created is the plain widget's: it gives way.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&board);
     if (made != nullptr && made->tableInterface() == nullptr) {
@@ -209,7 +206,7 @@ void AttachBoardTable(QWidget& board, const BoardView& view) {
 }
 
 void DetachBoardTable(QWidget& board) {
-    board.setProperty(kViewProperty, QVariant::fromValue(static_cast<QObject*>(nullptr)));
+    board.setProperty(kShownProperty, QVariant::fromValue(static_cast<QObject*>(nullptr)));
 }
 
 }  // namespace kelmora

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace kelmora {
 
-class BoardView;
+class ShownBoard;
 
 // The board surface as a screen reader's table, read cell by cell and column by column with the
 // screen reader's own commands (flat review, table reading): as many rows and columns as the
@@ -17,9 +17,9 @@ class BoardView;
 // drawn, and it takes no focus: the board is read, the band is played.
 //
 // Makes the board surface known this way; before its interface is first asked for. The table
-// reads the view's shown board for as long as the view lives.
-void AttachBoardTable(QWidget& board, const BoardView& view);
-// The view is going: the table is left empty.
+// reads the shown board until it is detached.
+void AttachBoardTable(QWidget& board, const ShownBoard& shown);
+// The shown board is going: the table is left empty.
 void DetachBoardTable(QWidget& board);
 
 }  // namespace kelmora

@@ -5,7 +5,7 @@
 
 #include <QPoint>
 
-#include "game/board_pixels.h"
+#include "game/flow_geometry.h"
 #include "game/game_state.h"
 
 namespace kelmora {
@@ -22,36 +22,56 @@ namespace kelmora {
 //         ...
 //   y 256 +--------------------------------+  status bar (StatusBar1), 19 high
 //
+inline constexpr int kCellSize = 36;    // a column's width and a cell's height
+inline constexpr int kBandHeight = 40;  // the band over the board surface's top
+inline constexpr int kHoleInset = 5;    // a hole's square lies 5 px into its cell
+inline constexpr int kMarkerY = 8;      // y of the marker picture on the band, where drops begin
 inline constexpr int kStatusBarHeight = 19;
-inline constexpr int kDesignClientWidth = 288;  // client area of the default 8 x 6 board
-inline constexpr int kDesignBoardHeight = 256;  // the part of it above the status bar
 
-inline int BandWidth(int columns) {
+// The layout the game flow moves the falling piece and finds the pointer's column in.
+inline constexpr FlowGeometry kFlowGeometry{kCellSize, kHoleInset, kMarkerY};
+
+constexpr int BandWidth(int columns) {
     return columns * kCellSize;
 }
-inline int BoardSurfaceHeight(int rows) {
+constexpr int BoardSurfaceHeight(int rows) {
     return rows * kCellSize + kBandHeight;
 }
 
-// Where a falling piece is seen on the board surface: the frame f (1 to 36) of its player's strip
-// whose lower hole lies on the hole the disc has reached, drawn with its top at y = t. A frame is
-// a column's board face over two neighbouring holes (rows 0-24 and 36-60) with the disc's top row
-// at row f of the strip; for the piece's picture at y, the disc's top is at y + 4 on the board
-// surface, so
-//     t = 9 + 36 * ((y - 6) \ 36)   and   f = y + 4 - t = ((y - 6) mod 36) + 1.
+// The client area of the default board, 8 columns by 6 rows: 288 wide, 256 above the status bar.
+inline constexpr int kDesignClientWidth = BandWidth(8);
+inline constexpr int kDesignBoardHeight = BoardSurfaceHeight(6);
+
+// The y of the holes of the top row of cells: 45.
+inline constexpr int kTopHoleY = kBandHeight + kHoleInset;
+
+// Where a falling piece is seen on the board surface. A frame of its player's strip is a column's
+// board face over two neighbouring holes (rows 0-24 and 36-60), the disc's top row at row f (1 to
+// 36) of the strip. The strip is drawn where its lower hole lies on a hole of the board, its top
+// at kFirstFrameTop (9, with its lower hole on the top row's) or a whole number of cells below.
+// The piece's picture at y is seen with its disc's top at y + kSeenDiscTop (4), so the frame
+// drawn is the one whose lower hole lies on the hole the disc has reached:
+//     t = 9 + 36 * floor((y - 6) / 36)   and   f = y + 4 - t = ((y - 6) mod 36) + 1.
+inline constexpr int kFirstFrameTop = kTopHoleY - kCellSize;
+inline constexpr int kSeenDiscTop = 4;
 struct DropFrame {
     int f;  // the frame of the strip
     int t;  // the y of its top on the board surface
 };
 inline DropFrame DropFrameAt(int y) {
-    return {((y - 6) % kCellSize) + 1, ((y - 6) / kCellSize) * kCellSize + 9};
+    // How far the disc's top lies below row 1 of the strip at its first position: y - 6.
+    const int below = y + kSeenDiscTop - kFirstFrameTop - 1;
+    return {(below % kCellSize) + 1, (below / kCellSize) * kCellSize + kFirstFrameTop};
 }
 
 // The top left corner of a face: the square of the hole of the cell that a cell code names.
-// The code's tens digit t counts the row as on a 10-row board, so the bottom row of a 10-row
-// board (t = 0) has its hole at y 369 and the top row (t = 9) at y 45, whatever Rows is.
+// The code's tens digit t counts the row as on a board of the most rows (10), so the bottom row
+// of a 10-row board (t = 0) has its hole at y 369 and the top row (t = 9) at y 45, whatever Rows
+// is.
+inline constexpr int kTenRowBottomHoleY = kTopHoleY + (kMaxRows - 1) * kCellSize;
 inline QPoint FacePosition(int code) {
-    return {CellCodeColumn(code) * kCellSize + kHoleInset, 369 - CellCodeTens(code) * kCellSize};
+    return {CellCodeColumn(code) * kCellSize + kHoleInset,
+            kTenRowBottomHoleY - CellCodeTens(code) * kCellSize};
 }
 
 }  // namespace kelmora

@@ -48,7 +48,7 @@ void BoardView::ComposeFrames() {
     // 36k, which all have one phase). Other phases, which only some fractional ratios give other
     // columns, are composed when first drawn.
     const qreal ratio = picVeld_->Ratio();
-    if (ratio != 1) PrepareFrames(frames_, ratio, DevicePhase(ratio, kHoleInset, 9));
+    if (ratio != 1) PrepareFrames(frames_, ratio, DevicePhase(ratio, kHoleInset, kFirstFrameTop));
 }
 
 void BoardView::ReleaseCompositionPictures() {
@@ -80,18 +80,18 @@ void BoardView::DrawEmptyBoard() {
             picVeld_->PaintPicture(pictures_.Matrix, i * kCellSize, j * kCellSize + kBandHeight);
         }
     }
-    Noted(shown_.Cleared(settings_.Columns, settings_.Rows));
+    shown_.Cleared(settings_.Columns, settings_.Rows);
 }
 
 void BoardView::DrawMarker(Int16 col, Int16 player, BandClearing band) {
     if (band == BandClearing::Clear) picTop_->Cls();
     picTop_->PaintPicture(pictures_.Symbol[player], col * kCellSize + kHoleInset, kMarkerY);
-    Noted(shown_.MarkerDrawn(col, player));
+    shown_.MarkerDrawn(col, player);
 }
 
 void BoardView::SetPointerEnabled(Enabling input) {
     picTop_->SetInputEnabled(input == Enabling::On);
-    Noted(shown_.BandInput(input));
+    shown_.BandInput(input);
 }
 
 void BoardView::DrawDropStep(const DropStep& step) {
@@ -113,17 +113,17 @@ void BoardView::DrawDropStep(const DropStep& step) {
     }
     const DropFrame frame = DropFrameAt(y);
     picVeld_->PaintPicture(frames_.ImageList1[step.player].Item(frame.f), x, frame.t);
-    Noted(shown_.DropStepDrawn(step));
+    shown_.DropStepDrawn(step);
 }
 
 // ---- Keys and what is shown ----------------------------------------------------------------
 
 void BoardView::NoteStartPanels(Enabling input) {
-    Noted(shown_.StartPanels(input));
+    shown_.StartPanels(input);
 }
 
 void BoardView::NoteWin(Int16 player, std::span<const Int16> cells) {
-    Noted(shown_.Won(player, cells));
+    shown_.Won(player, cells);
 }
 
 void BoardView::BandKey(GameKey key) {
@@ -142,10 +142,6 @@ void BoardView::BandKey(GameKey key) {
         emit pointerMoved(x);
         if (stays) emit keyChangedNothing();
     }
-}
-
-void BoardView::Noted(bool changed) {
-    if (changed) emit shownChanged();
 }
 
 }  // namespace kelmora

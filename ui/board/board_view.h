@@ -39,9 +39,8 @@ BoardPictures BoardPicturesOf(const Pictures& pictures);
 // and the animation frames composed from them at load. The band's pointer input is reported by
 // its signals while the flow has it on.
 //
-// It keeps a record of what the requests have shown (ShownBoard), never the game state: from it
-// the band's keys find the columns with room and the marker, and the screen reader is told the
-// board (ui/access/board_accessibility.h).
+// It keeps the board as the requests have shown it (ShownBoard), never the game state: the one
+// board that the band's keys, the win display and the screen reader (ui/access/) read.
 class BoardView : public QObject {
     Q_OBJECT
 
@@ -68,8 +67,8 @@ class BoardView : public QObject {
     void SetPointerEnabled(Enabling input);
     void DrawDropStep(const DropStep& step);
 
-    // The two requests that the board's description tells of besides the drawing: whether the
-    // start panels take input, and a win with the cells of its line.
+    // The two requests that the shown board holds besides the drawing: whether the start panels
+    // take input, and a win with the cells of its line (the win display draws its faces).
     void NoteStartPanels(Enabling input);
     void NoteWin(Int16 player, std::span<const Int16> cells);
     // A key of the band: while the band takes input, reported as the pointer move or press over
@@ -80,7 +79,7 @@ class BoardView : public QObject {
     void NoteKeyChangedNothing() { emit keyChangedNothing(); }
     // The band has the keyboard again without having lost it (as when a menu has closed).
     void NoteKeyboardBack() { emit keyboardBack(); }
-    // What the requests have shown so far.
+    // What the requests have shown so far, with its signals.
     const ShownBoard& Shown() const { return shown_; }
     // The settings the board is drawn for (its size, the winning numbers).
     const Settings& GameSettings() const { return settings_; }
@@ -92,8 +91,6 @@ class BoardView : public QObject {
     // The pointer moved or was pressed over the band at x pixels, while the band takes input.
     void pointerMoved(double x);
     void pointerPressed(double x);
-    // What the requests have shown changed (Shown()).
-    void shownChanged();
     // A game key left everything as it was.
     void keyChangedNothing();
     // The band has the keyboard again (NoteKeyboardBack).
@@ -102,8 +99,6 @@ class BoardView : public QObject {
   private:
     // The tests look at the pictures and the frames through it.
     friend class BoardViewTestAccess;
-
-    void Noted(bool changed);
 
     const Settings& settings_;
     BoardPictures pictures_;

@@ -5,23 +5,28 @@
 
 #include <algorithm>
 
-#include "game/board_pixels.h"
 #include "game/game_state.h"
 
 namespace kelmora {
 
 namespace {
 
-template <typename T>
-bool Change(T& field, T value) {
-    if (field == value) return false;
-    field = value;
-    return true;
+bool InBoardArrays(int col, int row) {
+    return col >= 0 && col < kMaxColumns && row >= 0 && row < kMaxRows;
+}
+
+// Sets whether an input is on; whether that changed it.
+bool Switched(bool& on, Enabling input) {
+    const bool was = on;
+    on = input == Enabling::On;
+    return on != was;
 }
 
 }  // namespace
 
-bool ShownBoard::Cleared(int columns, int rows) {
+ShownBoard::ShownBoard(QObject* parent) : QObject(parent) {}
+
+void ShownBoard::Cleared(int columns, int rows) {
     columns_ = columns;
     rows_ = rows;
     for (auto& column : cells_) column.fill(kEmpty);
@@ -32,53 +37,76 @@ bool ShownBoard::Cleared(int columns, int rows) {
     falling_ = {};
     lastMove_ = {};
     winner_ = kEmpty;
+    winCells_.clear();
     ++clearings_;
-    return true;
+    emit cleared();
+    emit changed();
 }
 
-bool ShownBoard::MarkerDrawn(Int16 col, Int16 player) {
-    const bool moved = Change(markerCol_, col);
-    return Change(markerPlayer_, player) || moved;
+void ShownBoard::MarkerDrawn(Int16 col, Int16 player) {
+    const Int16 from = markerCol_;
+    if (col == from && player == markerPlayer_) return;
+    markerCol_ = col;
+    markerPlayer_ = player;
+    if (col != from) emit markerMoved(from, col);
+    emit changed();
 }
 
-bool ShownBoard::BandInput(Enabling input) {
-    return Change(bandInput_, input == Enabling::On);
+void ShownBoard::BandInput(Enabling input) {
+    if (!Switched(bandInput_, input)) return;
+    emit bandInputChanged(bandInput_);
+    emit changed();
 }
 
-bool ShownBoard::StartPanels(Enabling input) {
-    return Change(panelsInput_, input == Enabling::On);
+void ShownBoard::StartPanels(Enabling input) {
+    if (!Switched(panelsInput_, input)) return;
+    emit starterChoiceChanged(panelsInput_);
+    emit changed();
 }
 
-bool ShownBoard::DropStepDrawn(const DropStep& step) {
-    if (step.column < 0 || step.column >= kMaxColumns || step.landingRow < 0 ||
-        step.landingRow >= kMaxRows) {
-        return false;
-    }
+void ShownBoard::DropStepDrawn(const DropStep& step) {
+    if (!InBoardArrays(step.column, step.landingRow)) return;
     const Move piece{step.player, step.column, step.landingRow};
-    bool changed = Change(markerCol_, Int16{-1});
-    if (!step.landed) return Change(falling_, piece) || changed;
+    const Int16 marker = markerCol_;
+    markerCol_ = -1;
+    if (!step.landed) {
+        if (marker == -1 && falling_ == piece) return;
+        falling_ = piece;
+        if (marker != -1) emit markerMoved(marker, -1);
+        emit changed();
+        return;
+    }
     // The piece counts as shown in its cell once it has landed there.
     const auto col = static_cast<std::size_t>(step.column);
     const auto row = static_cast<std::size_t>(step.landingRow);
-    changed = Change(cells_[col][row], step.player) || changed;
-    changed = Change(heights_[col], std::max(heights_[col], step.landingRow + 1)) || changed;
-    changed = Change(falling_, Move{}) || changed;
-    return Change(lastMove_, piece) || changed;
+    const bool landing = cells_[col][row] != step.player || lastMove_ != piece;
+    if (marker == -1 && !landing && falling_ == Move{}) return;
+    cells_[col][row] = step.player;
+    heights_[col] = std::max(heights_[col], step.landingRow + 1);
+    falling_ = {};
+    lastMove_ = piece;
+    if (marker != -1) emit markerMoved(marker, -1);
+    if (landing) emit pieceLanded(step.column, step.landingRow, step.player);
+    emit changed();
 }
 
-bool ShownBoard::Won(Int16 player, std::span<const Int16> cells) {
+void ShownBoard::Won(Int16 player, std::span<const Int16> cells) {
     winner_ = player;
-    for (Int16 code : cells) {
+    winCells_.assign(cells.begin(), cells.end());
+    for (auto& column : winning_) column.fill(false);
+    for (Int16 code : winCells_) {
         const int col = CellCodeColumn(code);
         const int row = CellCodeRow(code, rows_);
-        if (col < 0 || col >= kMaxColumns || row < 0 || row >= kMaxRows) continue;
-        winning_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = true;
+        if (InBoardArrays(col, row)) {
+            winning_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)] = true;
+        }
     }
-    return true;
+    emit won(player);
+    emit changed();
 }
 
 Int16 ShownBoard::Cell(int col, int row) const {
-    if (col < 0 || col >= kMaxColumns || row < 0 || row >= kMaxRows) return kEmpty;
+    if (!InBoardArrays(col, row)) return kEmpty;
     return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
 }
 
@@ -98,7 +126,7 @@ bool ShownBoard::IsEmpty() const {
 }
 
 bool ShownBoard::IsWinningCell(int col, int row) const {
-    if (col < 0 || col >= kMaxColumns || row < 0 || row >= kMaxRows) return false;
+    if (!InBoardArrays(col, row)) return false;
     return winning_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
 }
 

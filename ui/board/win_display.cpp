@@ -3,10 +3,11 @@
 
 #include "ui/board/win_display.h"
 
-#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "ui/board/board_geometry.h"
+#include "ui/board/shown_board.h"
 #include "ui/drawing/picture_surface.h"
 
 namespace kelmora {
@@ -21,19 +22,17 @@ FacePictures FacePicturesOf(const Pictures& pictures) {
             ScalablePicture(pictures.Smile3, PictureId::Smile3)};
 }
 
-WinDisplay::WinDisplay(FacePictures faces, PictureSurface& picVeld, RandomSource& random,
-                       QObject* parent)
-    : QObject(parent), faces_(std::move(faces)), picVeld_(picVeld), random_(random) {
+WinDisplay::WinDisplay(FacePictures faces, PictureSurface& picVeld, const ShownBoard& board,
+                       RandomSource& random, QObject* parent)
+    : QObject(parent), faces_(std::move(faces)), picVeld_(picVeld), board_(board), random_(random) {
     tmrSmile_.setInterval(kSmileInterval);
     connect(&tmrSmile_, &QTimer::timeout, this, &WinDisplay::TmrSmileTimer);
+    connect(&board_, &ShownBoard::won, this, &WinDisplay::ShowWin);
 }
 
-void WinDisplay::ShowWin(Int16 player, std::span<const Int16> cells) {
-    const std::size_t count = std::min(cells.size(), cells_.size());
-    std::copy_n(cells.begin(), count, cells_.begin());
-    cellCount_ = static_cast<Int16>(count);
+void WinDisplay::ShowWin(Int16 player) {
     const ScalablePicture& face = player == kHuman ? faces_.Smile3 : faces_.Smile1;
-    for (Int16 code : Cells()) DrawFace(face, code);
+    for (Int16 code : board_.WinCells()) DrawFace(face, code);
     if (player == kComputer) tmrSmile_.start();
 }
 
@@ -42,22 +41,20 @@ void WinDisplay::StopWinDisplay() {
     smileOn_ = kFalse;
 }
 
-std::span<const Int16> WinDisplay::Cells() const {
-    return std::span<const Int16>(cells_).first(static_cast<std::size_t>(cellCount_));
-}
-
 void WinDisplay::TmrSmileTimer() {
-    const auto at = [this](Int16 index) { return cells_[static_cast<std::size_t>(index)]; };
+    const std::span<const Int16> cells = board_.WinCells();
+    const auto entry = [&cells](Int16 index) { return cells[static_cast<std::size_t>(index)]; };
     if (smileOn_ != kFalse) {
-        // The tongue goes back in.
-        DrawFace(faces_.Smile1, at(smileIndex_));
+        // The tongue goes back in (unless a new board has no win cells any more).
+        if (smileIndex_ < std::ssize(cells)) DrawFace(faces_.Smile1, entry(smileIndex_));
         smileOn_ = kFalse;
         return;
     }
     // Four ticks in ten show a tongue, on any entry of the winning cells.
-    if (std::floor(10 * random_.Next()) >= 4) return;
-    smileIndex_ = static_cast<Int16>(std::floor(cellCount_ * random_.Next()));
-    DrawFace(faces_.Smile2, at(smileIndex_));
+    if (std::floor(10 * random_.Next()) >= 4 || cells.empty()) return;
+    const auto count = static_cast<double>(cells.size());
+    smileIndex_ = static_cast<Int16>(std::floor(count * random_.Next()));
+    DrawFace(faces_.Smile2, entry(smileIndex_));
     smileOn_ = kTrue;
 }
 

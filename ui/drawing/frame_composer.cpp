@@ -3,9 +3,9 @@
 
 #include "ui/drawing/frame_composer.h"
 
-#include <QPainter>
-#include <QPoint>
-#include <QRect>
+#include <QRgb>
+
+#include "ui/drawing/compact_image.h"
 
 namespace kelmora {
 
@@ -13,17 +13,18 @@ namespace {
 
 constexpr int kFrames = 36;
 
-// The same picture with its device pixel ratio 1, so that a painter counts in its pixels.
+// The same picture with its device pixel ratio 1, so that its rows are counted in its pixels.
 QImage InPixels(QImage image) {
     image.setDevicePixelRatio(1);
     return image;
 }
 
-// Frame f of a player at a whole scale: the same AND and OR on pictures drawn with scale pixels
-// to the logical pixel, row by row. (QPainter would hand pictures this large to its worker
-// threads, which costs more than the work.)
-QImage ComposeScaled(const QImage& mask, const QImage& sprite, const QImage& symbol, int f,
-                     int scale) {
+// Frame f of a player at a whole scale (1 at the design's): the bitwise AND and OR below on
+// pictures drawn with scale pixels to the logical pixel, row by row, into a scratch surface of
+// the strip's size. (QPainter's raster operations would give the same pixels, but bring in its
+// paint engine and its worker threads, which cost more than the work.)
+QImage ComposeFrame(const QImage& mask, const QImage& sprite, const QImage& symbol, int f,
+                    int scale) {
     QImage frame(mask.size(), QImage::Format_RGB32);
     const int squareTop = f * scale;    // the piece's square on the strip
     const int squareRows = 25 * scale;  // from the piece's row 3 * scale on
@@ -40,21 +41,6 @@ QImage ComposeScaled(const QImage& mask, const QImage& sprite, const QImage& sym
         for (int x = 0; x < width; ++x) to[x] = ((p ? m[x] & p[x] : m[x]) | o[x]);
     }
     return frame;
-}
-
-// Frame f of a player on the scratch surface, with the painter's bitwise raster
-// operations (see below).
-QImage ComposeDesign(const QImage& mask, const QImage& sprite, const QImage& symbol, int f) {
-    QImage picture1(25, 61, QImage::Format_RGB32);
-    const QRect discSquare(0, 3, 25, 25);
-    QPainter painter(&picture1);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), mask);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.drawImage(QPoint(0, f), symbol, discSquare);
-    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-    painter.drawImage(QPoint(0, 0), sprite);
-    return picture1;
 }
 
 }  // namespace
@@ -76,7 +62,7 @@ FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage
         for (int j = 0; j < kFrames; ++j) {
             const int f = j + 1;
             strips.ImageList1[p].Append(
-                ScalablePicture(ComposeDesign(mask, sprite, symbol[p], f),
+                ScalablePicture(CompactImage(ComposeFrame(mask, sprite, symbol[p], f, 1)),
                                 [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
         }
     }
@@ -102,7 +88,7 @@ void PrepareFrames(const FrameStrips& frames, qreal ratio, QPointF phase) {
         const QImage symbol = InPixels(DrawPicture(piece, ratio, phase));
         const ImageList& strip = frames.ImageList1[p];
         for (int f = 1; f <= strip.Count(); ++f) {
-            QImage frame = ComposeScaled(mask, sprite, symbol, f, scale);
+            QImage frame = ComposeFrame(mask, sprite, symbol, f, scale);
             frame.setDevicePixelRatio(ratio);
             strip.Item(f).Keep(ratio, phase, std::move(frame));
         }

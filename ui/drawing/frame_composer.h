@@ -31,7 +31,8 @@ struct FrameStrips {
 // Composes both players' frames from the mask, the board face (sprite) and the two pieces, with
 // bitwise AND and OR on a 25 x 61 scratch surface (which lives only in this call).
 // Frame f shows the player's disc with its top row at row f of the strip, seen only through the
-// strip's two holes. All pictures are QImage::Format_RGB32. Afterwards the main window releases
+// strip's two holes. The pictures given are QImage::Format_RGB32; each frame is kept with one
+// byte a pixel and a table of its few colours (CompactImage). Afterwards the main window releases
 // the mask and the board face (BoardView::ReleaseCompositionPictures).
 //
 // On a finer grid a frame is composed the same way: by PrepareFrames from the mask, the piece and

@@ -47,7 +47,9 @@ void PictureSurface::PaintPicture(const ScalablePicture& picture, int x, int y) 
     const int left = FirstDevicePixel(ratio_, x);
     const int top = FirstDevicePixel(ratio_, y);
     const QImage& drawn = picture.On(ratio_, DevicePhase(ratio_, x, y));
-    const QImage source = drawn.format() == QImage::Format_RGB32
+    // A picture kept with a colour table (the animation frames) is copied through its table.
+    const bool indexed = drawn.format() == QImage::Format_Indexed8;
+    const QImage source = indexed || drawn.format() == QImage::Format_RGB32
                               ? drawn
                               : drawn.convertToFormat(QImage::Format_RGB32);
 
@@ -55,11 +57,17 @@ void PictureSurface::PaintPicture(const ScalablePicture& picture, int x, int y) 
     const QRect target = QRect(QPoint(left, top), source.size()) & image_.rect();
     if (target.isEmpty()) return;
     const int sourceLeft = target.left() - left;
+    const QList<QRgb> colours = source.colorTable();
     const auto rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - top));
-        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row));
-        std::memcpy(to + target.left(), from + sourceLeft, rowBytes);
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(row)) + target.left();
+        if (indexed) {
+            const uchar* from = source.constScanLine(row - top) + sourceLeft;
+            for (int i = 0; i < target.width(); ++i) to[i] = colours[from[i]];
+        } else {
+            const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - top));
+            std::memcpy(to, from + sourceLeft, rowBytes);
+        }
     }
     update(QRect(QPoint(x, y), picture.Size()));
 }

@@ -5,8 +5,8 @@
 
 #include <QImage>
 #include <QPointF>
-#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 
 #include "ui/drawing/picture_geometry.h"
@@ -67,7 +67,9 @@ class ScalablePicture {
 
     QImage design_;
     Geometry geometry_;
-    std::shared_ptr<std::deque<Drawn>> drawn_ = std::make_shared<std::deque<Drawn>>();
+    // A list, which takes no memory while it is empty (as it stays at the design's scale) and
+    // keeps each picture where it is.
+    std::shared_ptr<std::list<Drawn>> drawn_ = std::make_shared<std::list<Drawn>>();
 };
 
 // One of the game's pictures drawn from its geometry for a grid (see ScalablePicture::On). At ratio

@@ -8,6 +8,9 @@
 
 namespace kelmora {
 
+// The program's help file, named without a directory.
+inline constexpr char kHelpFileName[] = "Kelmora.hlp";
+
 // The places where the help file is looked for, in this order: the program's own folder, then
 // the folder the help file is installed into, found from the program's folder as the install
 // lays them out (<prefix>/games and <prefix>/share/games/kelmora).

@@ -13,50 +13,66 @@
 
 namespace kelmora {
 
+namespace {
+
+// The help context number of the options dialog: its page is the one whose keyword identifier is
+// "context-2".
+constexpr int kOptionsHelpContext = 2;
+
+}  // namespace
+
 ViewerHelpSink::ViewerHelpSink(QStringList searchDirs, ProblemReporter reportProblem)
     : searchDirs_(std::move(searchDirs)), reportProblem_(std::move(reportProblem)) {}
 
 ViewerHelpSink::~ViewerHelpSink() = default;
 
-void ViewerHelpSink::Show(const HelpRequest& request) {
-    if (const std::optional<HelpProblem> problem = OpenViewer(request.File)) {
-        reportProblem_(HelpProblemText(request.File, *problem));
+void ViewerHelpSink::Show(HelpTopic topic) {
+    if (const std::optional<HelpProblem> problem = OpenViewer()) {
+        reportProblem_(HelpProblemText(QString::fromLatin1(kHelpFileName), *problem));
         return;
     }
-    switch (request.Command) {
-        case kHelpContext:
-            viewer_->ShowContext(request.Context);
-            break;
-        case kHelpContents:
-            viewer_->ShowContents();
-            break;
-        case kHelpHelpOnHelp:
+    switch (topic) {
+        case HelpTopic::HowToUseHelp:
             viewer_->ShowHelpOnHelp();
             break;
-        case kHelpKey:
-            viewer_->ShowKeyword(request.Key);
+        case HelpTopic::Contents:
+            viewer_->ShowContents();
             break;
-        default:
-            return;  // not a command of this program: nothing to show
+        case HelpTopic::Index:
+            viewer_->ShowKeyword(QString());
+            break;
+        case HelpTopic::HowToPlay:
+            //: The keyword of the page "How to play" in the index of this language's help file.
+            viewer_->ShowKeyword(QCoreApplication::translate("HelpTopic", "How to play"));
+            break;
+        case HelpTopic::OptionsDialog:
+            viewer_->ShowContext(kOptionsHelpContext);
+            break;
     }
     viewer_->Present();
 }
 
 void ViewerHelpSink::ShowProblemBox(const QString& message) {
-    QMessageBox::warning(QApplication::activeWindow(),
-                         QCoreApplication::translate("ViewerHelpSink", "Kelmora"), message);
+    // Modal like any warning, but without an event loop of its own: the request is over when the
+    // box shows, and the box goes when the player closes it.
+    auto* box = new QMessageBox(QMessageBox::Warning,
+                                QCoreApplication::translate("ViewerHelpSink", "Kelmora"), message,
+                                QMessageBox::Ok, QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
-std::optional<HelpProblem> ViewerHelpSink::OpenViewer(const QString& fileName) {
-    if (viewer_ && fileName == openedFile_) return std::nullopt;
-    // The help file of the game's language where it has one; the file asked for is the one a
-    // missing file is reported by.
-    const QString path = LocateLanguageHelpFile(fileName, GameLanguage(), searchDirs_);
+std::optional<HelpProblem> ViewerHelpSink::OpenViewer() {
+    if (viewer_) return std::nullopt;
+    // The help file of the game's language where it has one; "Kelmora.hlp" is the one a missing
+    // file is reported by.
+    const QString path =
+        LocateLanguageHelpFile(QString::fromLatin1(kHelpFileName), GameLanguage(), searchDirs_);
     if (path.isEmpty()) return HelpProblem{HelpFailure::FileMissing, searchDirs_};
     HelpViewer::OpenResult opened = HelpViewer::Open(path, reportProblem_);
     if (auto* problem = std::get_if<HelpProblem>(&opened)) return *problem;
     viewer_ = std::move(std::get<std::unique_ptr<HelpViewer>>(opened));
-    openedFile_ = fileName;
     return std::nullopt;
 }
 

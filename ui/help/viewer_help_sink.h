@@ -9,27 +9,27 @@
 
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_problem.h"
-#include "ui/help/help_request.h"
+#include "ui/help/help_topic.h"
 
 namespace kelmora {
 
 class HelpViewer;
 
-// Carries out help requests with the program's help viewer. The help file is looked for in the
-// search folders at each request until it has been opened once: the one of the language the game
-// speaks ("Kelmora_de.hlp") where it is there, else the file asked for ("Kelmora.hlp"). When the
-// help cannot be shown the problem reporter (by default a warning box) is handed a message that
-// names the cause: no help file in the folders searched, a file that is no help file, no SQLite
-// driver in Qt, or no collection beside the help file. The request is then dropped and the game
-// goes on. A link of a help page that no program on the desktop takes is reported the same
-// way.
+// Shows each topic asked for in the program's help viewer, opened on the first request and
+// reused for every later one. The help file is looked for in the search folders at each request
+// until it has been opened once: the one of the language the game speaks ("Kelmora_de.hlp") where
+// it is there, else "Kelmora.hlp". When the help cannot be shown the problem reporter (by default
+// a warning box) is handed a message that names the cause: no help file in the folders searched, a
+// file that is no help file, no SQLite driver in Qt, or no collection beside the help file. The
+// request is then dropped and the game goes on. A link of a help page that no program on the
+// desktop takes is reported the same way.
 class ViewerHelpSink : public HelpSink {
   public:
     explicit ViewerHelpSink(QStringList searchDirs = HelpSearchDirs(),
                             ProblemReporter reportProblem = ShowProblemBox);
     ~ViewerHelpSink() override;
 
-    void Show(const HelpRequest& request) override;
+    void Show(HelpTopic topic) override;
 
     // The viewer, null until a request has opened the help file.
     HelpViewer* Viewer() const { return viewer_.get(); }
@@ -37,12 +37,11 @@ class ViewerHelpSink : public HelpSink {
     static void ShowProblemBox(const QString& message);
 
   private:
-    // Opens the viewer on the file unless it is open already; why not, when it cannot.
-    std::optional<HelpProblem> OpenViewer(const QString& fileName);
+    // Opens the viewer on the help file unless it is open already; why not, when it cannot.
+    std::optional<HelpProblem> OpenViewer();
 
     QStringList searchDirs_;
     ProblemReporter reportProblem_;
-    QString openedFile_;
     std::unique_ptr<HelpViewer> viewer_;
 };
 

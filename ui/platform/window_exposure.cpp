@@ -3,9 +3,7 @@
 
 #include "ui/platform/window_exposure.h"
 
-#include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -14,39 +12,52 @@ namespace kelmora {
 
 namespace {
 
-// Ends the loop once the watched window is on the screen.
+// Waits for the window to be on the screen, then paints it and says so. It belongs to the
+// window, so it goes with it.
 class ExposureWatch : public QObject {
   public:
-    ExposureWatch(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {}
+    ExposureWatch(QWidget& window, QWindow& handle, int limitMs, std::function<void()> painted)
+        : QObject(&window), window_(window), handle_(handle), painted_(std::move(painted)) {
+        handle_.installEventFilter(this);
+        QTimer::singleShot(limitMs, this, &ExposureWatch::PaintNow);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Expose && window_.isExposed()) {
-            loop_.quit();
+        if (watched == &handle_ && event->type() == QEvent::Expose && handle_.isExposed()) {
+            // Once the window system's event has been handled everywhere.
+            QTimer::singleShot(0, this, &ExposureWatch::PaintNow);
         }
         return false;
     }
 
   private:
-    QWindow& window_;
-    QEventLoop& loop_;
+    void PaintNow() {
+        if (done_) return;
+        done_ = true;
+        handle_.removeEventFilter(this);
+        deleteLater();
+        window_.repaint();
+        painted_();
+    }
+
+    QWidget& window_;
+    QWindow& handle_;
+    std::function<void()> painted_;
+    bool done_ = false;
 };
 
 }  // namespace
 
-void ShowAndPaintNow(QWidget& window, int limitMs) {
+void ShowAndPaintWhenOnScreen(QWidget& window, int limitMs, std::function<void()> painted) {
     window.show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QWindow* handle = window.windowHandle();
-    if (handle != nullptr && !handle->isExposed()) {
-        QEventLoop loop;
-        ExposureWatch watch(*handle, loop);
-        handle->installEventFilter(&watch);
-        QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        handle->removeEventFilter(&watch);
+    if (handle == nullptr || handle->isExposed()) {
+        window.repaint();
+        painted();
+        return;
     }
-    window.repaint();
+    new ExposureWatch(window, *handle, limitMs, std::move(painted));
 }
 
 }  // namespace kelmora

@@ -3,13 +3,16 @@
 
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace kelmora {
 
-// Shows a window and paints it before going on: a window can be painted only once the window
-// system has put it on the screen, which it does in events of its own. Those are waited for in
-// the event loop, without user input, at most limitMs; then the window is painted whatever came.
-void ShowAndPaintNow(QWidget& window, int limitMs);
+// Shows a window and paints it as soon as the window system has put it on the screen, which it
+// does in events of its own: then, or at most limitMs after the showing, the window is painted
+// whatever came and `painted` is called, from the event loop (before this returns when the window
+// is on the screen at once). Never called once the window is gone.
+void ShowAndPaintWhenOnScreen(QWidget& window, int limitMs, std::function<void()> painted);
 
 }  // namespace kelmora

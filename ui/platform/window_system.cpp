@@ -59,10 +59,21 @@ bool PlatformPluginInstalled(const QString& name) {
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         if (OffersKey(plugin.metaData(), name)) return true;
     }
+    // A plugin is usually named after its platform ("libqxcb.so" offers "xcb"): that file is
+    // read first, the others only when it is not there or offers another name.
+    const QString usual = QStringLiteral("libq%1.so").arg(name);
+    const auto offers = [&name](const QDir& dir, const QString& file) {
+        return OffersKey(QPluginLoader(dir.filePath(file)).metaData(), name);
+    };
     for (const QString& folder : PlatformPluginFolders()) {
         const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.so")}, QDir::Files)) {
-            if (OffersKey(QPluginLoader(dir.filePath(file)).metaData(), name)) return true;
+        if (dir.exists(usual) && offers(dir, usual)) return true;
+        // The files are picked by their ending here rather than by a name filter of QDir, which
+        // would bring in the regular expression engine at every start for this one look.
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (file != usual && file.endsWith(QLatin1String(".so")) && offers(dir, file)) {
+                return true;
+            }
         }
     }
     return false;

@@ -3,7 +3,8 @@
 
 #include "ui/platform/x11_frames.h"
 
-#include <QEventLoop>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -19,9 +20,6 @@
 namespace kelmora {
 
 namespace {
-
-// How often the window's frame is looked for while the window manager is asked for it.
-constexpr int kLookIntervalMs = 5;
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -88,6 +86,55 @@ xcb_window_t WindowId(QWidget& window) {
     return static_cast<xcb_window_t>(window.winId());
 }
 
+// One question for a window's frame, open until the window manager sets the window's
+// _NET_FRAME_EXTENTS (which Qt's windows hear of, as they listen to their property changes) or
+// the time is up. It belongs to the window, so it goes with it, unanswered.
+class FrameQuestion : public QObject, public QAbstractNativeEventFilter {
+  public:
+    FrameQuestion(QWidget& window, xcb_window_t id, xcb_atom_t extents, int waitMs,
+                  FrameAnswer answered)
+        : QObject(&window),
+          window_(window),
+          id_(id),
+          extents_(extents),
+          answered_(std::move(answered)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+        QTimer::singleShot(waitMs, this, [this] { Answer(std::nullopt); });
+    }
+    ~FrameQuestion() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (done_ || type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->window != id_ || change->atom != extents_) return false;
+        // Answered from the event loop, not from inside the window system's event handling.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const qreal ratio = window_.devicePixelRatioF();
+                if (auto known = ReportedExtents(Connection(), id_, extents_, ratio)) Answer(known);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void Answer(std::optional<QMargins> extents) {
+        if (done_) return;
+        done_ = true;
+        deleteLater();
+        answered_(extents);
+    }
+
+    QWidget& window_;
+    const xcb_window_t id_;
+    const xcb_atom_t extents_;
+    FrameAnswer answered_;
+    bool done_ = false;
+};
+
 }  // namespace
 
 bool WindowManagerDrawsFrames() {
@@ -130,13 +177,20 @@ void KeepOutOfTaskBar(QWidget& window) {
     xcb_flush(c);
 }
 
-std::optional<QMargins> FrameExtents(QWidget& window, int waitMs) {
+void AskFrameExtents(QWidget& window, int waitMs, FrameAnswer answered) {
     xcb_connection_t* c = Connection();
-    if (c == nullptr || !WindowManagerRunning(c)) return std::nullopt;
+    if (c == nullptr || !WindowManagerRunning(c)) {
+        answered(std::nullopt);
+        return;
+    }
     const xcb_window_t id = WindowId(window);
-    const qreal ratio = window.devicePixelRatioF();
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
-    if (auto known = ReportedExtents(c, id, extents, ratio)) return known;
+    if (auto known = ReportedExtents(c, id, extents, window.devicePixelRatioF())) {
+        answered(known);
+        return;
+    }
+    // Listening before asking, so that no answer can come unheard.
+    new FrameQuestion(window, id, extents, waitMs, std::move(answered));
 
     // Ask the window manager what frame it will give the window (_NET_REQUEST_FRAME_EXTENTS);
     // it answers by setting the window's _NET_FRAME_EXTENTS.
@@ -149,21 +203,13 @@ std::optional<QMargins> FrameExtents(QWidget& window, int waitMs) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(c);
+}
 
-    // The answer comes as a change of the window's property, which the event loop, running
-    // without user input in the meantime, is asked to look for every few milliseconds until the
-    // time is up.
-    std::optional<QMargins> answer;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        answer = ReportedExtents(c, id, extents, ratio);
-        if (answer) loop.quit();
-    });
-    look.start(kLookIntervalMs);
-    QTimer::singleShot(waitMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return answer;
+std::optional<QMargins> DrawnFrame(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr || !WindowManagerRunning(c)) return std::nullopt;
+    return ReportedExtents(c, WindowId(window), Atom(c, "_NET_FRAME_EXTENTS"),
+                           window.devicePixelRatioF());
 }
 
 }  // namespace kelmora

@@ -16,7 +16,11 @@ void RequestBorderOnlyFrame(QWidget&) {}
 
 void KeepOutOfTaskBar(QWidget&) {}
 
-std::optional<QMargins> FrameExtents(QWidget&, int) {
+void AskFrameExtents(QWidget&, int, FrameAnswer answered) {
+    answered(std::nullopt);
+}
+
+std::optional<QMargins> DrawnFrame(QWidget&) {
     return std::nullopt;
 }
 

@@ -9,9 +9,12 @@ namespace kelmora {
 
 QFont DesignFont(double pointSize, bool bold, bool underline) {
     static const QString kFamily = QStringLiteral("MS Sans Serif");
-    QFont font = QFontDatabase::hasFamily(kFamily)
-                     ? QFont(kFamily)
-                     : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    // The generic family, which fontconfig resolves to the desktop's sans-serif font; not the
+    // font of Qt's desktop theme, which differs by platform on one desktop (GNOME's theme gives
+    // its own interface font natively on Wayland, read from GNOME's settings, and GTK's default
+    // through X11 without a settings daemon), and whose family may be taller or lack the weight.
+    static const QString kStandIn = QStringLiteral("Sans Serif");
+    QFont font(QFontDatabase::hasFamily(kFamily) ? kFamily : kStandIn);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);

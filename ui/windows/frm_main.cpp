@@ -52,10 +52,10 @@ FrmMain::FrmMain(Settings& settings, Pictures pictures, RandomSource& random, QW
       settings_(settings),
       clientArea_(NewClientArea(*this)),
       view_(settings_, BoardPicturesOf(pictures), clientArea_),
-      win_(FacePicturesOf(pictures), *view_.PicVeld(), random),
+      win_(FacePicturesOf(pictures), *view_.PicVeld(), view_.Shown(), random),
       statusBar1_(NewStatusBar(pictures)),
       menus_(new MainMenus(*this, settings_)),
-      flow_(settings_, state_, *this, tmrBounce_, random) {
+      flow_(settings_, state_, *this, tmrBounce_, random, kFlowGeometry) {
     // A fixed border with a minimize button and no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -238,7 +238,7 @@ void FrmMain::DrawDropStep(const DropStep& step) {
 }
 
 void FrmMain::ShowWin(Int16 player, std::span<const Int16> cells) {
-    win_.ShowWin(player, cells);
+    // The win display draws the faces as the shown board is won.
     view_.NoteWin(player, cells);
 }
 

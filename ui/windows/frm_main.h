@@ -14,7 +14,7 @@
 #include "ui/board/bounce_timer.h"
 #include "ui/board/win_display.h"
 #include "ui/drawing/pictures.h"
-#include "ui/help/help_commands.h"
+#include "ui/help/help_topic.h"
 
 namespace kelmora {
 

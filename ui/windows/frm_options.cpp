@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-#include "ui/help/help_commands.h"
 #include "ui/windows/design_font.h"
+#include "ui/windows/enter_clicks.h"
 #include "ui/windows/level_text.h"
 #include "ui/windows/list_focus.h"
 #include "ui/windows/radio_group_access.h"
@@ -154,14 +154,17 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) {
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     }
+    // Enter in a list or on a level button clicks OK, whatever the desktop's theme.
+    EnterClicks(*cmdOK_, {lstRows_, lstColumns_, lstHuman_, lstComputer_, optLevel_[0],
+                          optLevel_[1], optLevel_[2]});
 }
 
-void FrmOptions::Centre() {
+void FrmOptions::Centre(std::function<void()> placed) {
     // The window system's window, still hidden, so that the window manager can tell its frame.
     // Made here rather than through winId(), which would also give each part of the main window
     // a native window of its own.
     create();
-    CentreOnScreen(*this);
+    CentreOnScreen(*this, std::move(placed));
 }
 
 void FrmOptions::showEvent(QShowEvent* event) {
@@ -202,7 +205,7 @@ void FrmOptions::reject() {
 
 void FrmOptions::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        RequestHelp(help_, HelpTopic::OptionsDialog);
+        help_.Show(HelpTopic::OptionsDialog);
         event->accept();
         return;
     }

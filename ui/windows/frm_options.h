@@ -5,9 +5,10 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "game/settings.h"
-#include "ui/help/help_requester.h"
+#include "ui/help/help_topic.h"
 
 class QButtonGroup;
 class QListWidget;
@@ -28,8 +29,9 @@ class FrmOptions : public QDialog {
   public:
     FrmOptions(Settings& settings, HelpSink& help, QWidget* parent = nullptr);
 
-    // Places the dialog in the middle of the screen, once at the end of start-up.
-    void Centre();
+    // Places the dialog in the middle of the screen, once at the end of start-up; then calls
+    // placed (see CentreOnScreen).
+    void Centre(std::function<void()> placed = {});
 
     // The level when the dialog was last shown; Cancel restores it.
     Int16 SavedLevel() const { return savedLevel_; }
@@ -48,7 +50,7 @@ class FrmOptions : public QDialog {
     void CmdOKClick();
 
     Settings& settings_;
-    HelpRequester help_;
+    HelpSink& help_;
     Int16 savedLevel_ = 0;
 
     QListWidget* lstRows_ = nullptr;

@@ -31,20 +31,19 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmStart"));
     // Where a window manager draws frames it is asked for a border only; elsewhere the box has no
     // frame from outside and draws its own edge.
-    const bool managed = WindowManagerDrawsFrames();
-    setWindowFlags(Qt::Tool | (managed ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
-    ownEdge_ = managed ? 0 : kOwnEdge;
-    setFixedSize(kClientWidth + 2 * ownEdge_, kClientHeight + 2 * ownEdge_);
+    managed_ = WindowManagerDrawsFrames();
+    setWindowFlags(Qt::Tool | (managed_ ? Qt::CustomizeWindowHint : Qt::FramelessWindowHint));
     setFont(DesignFont(kDesignPointSize, true));
 
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
-    clientArea_->setGeometry(ownEdge_, ownEdge_, kClientWidth, kClientHeight);
+    SetOwnEdge(managed_ ? 0 : kOwnEdge);
 
+    lblTitle_ = new QLabel(clientArea_);
+    lblTitle_->setTextFormat(Qt::PlainText);
     //: %1 is the game's version, such as 2.0.
-    lblTitle_ = new QLabel(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
-                               .arg(QStringLiteral(KELMORA_VERSION)),
-                           clientArea_);
+    lblTitle_->setText(QCoreApplication::translate("FrmStart", "Trevalk   Kelmora   Version %1")
+                           .arg(QStringLiteral(KELMORA_VERSION)));
     lblTitle_->setObjectName(QStringLiteral("LblTitle"));
     lblTitle_->setGeometry(17, 8, 305, 20);
     lblTitle_->setFont(DesignFont(12, true, true));
@@ -72,7 +71,7 @@ FrmStart::FrmStart(QWidget* parent) : QDialog(parent) {
     cmdOK_->setVisible(false);
     connect(cmdOK_, &QPushButton::clicked, this, &FrmStart::CmdOKClick);
 
-    if (managed) RequestBorderOnlyFrame(*this);
+    if (managed_) RequestBorderOnlyFrame(*this);
 
     // The box has no caption; a screen reader names it by this, and reads its title with it.
     setAccessibleName(QCoreApplication::translate("FrmStart", "Kelmora"));
@@ -83,8 +82,21 @@ void FrmStart::ShowOkButton() {
     cmdOK_->setVisible(true);
 }
 
-void FrmStart::Centre() {
-    CentreOnScreen(*this);
+void FrmStart::Centre(std::function<void()> placed) {
+    CentreOnScreen(*this, std::move(placed), [this](const QMargins& frame) { FrameDrawn(frame); });
+}
+
+void FrmStart::FrameDrawn(const QMargins& frame) {
+    // A window manager that draws no border for the request (nothing at all, as mutter) leaves the
+    // edge to the box.
+    if (managed_) SetOwnEdge(frame.isNull() ? kOwnEdge : 0);
+}
+
+void FrmStart::SetOwnEdge(int edge) {
+    ownEdge_ = edge;
+    setFixedSize(kClientWidth + 2 * edge, kClientHeight + 2 * edge);
+    clientArea_->setGeometry(edge, edge, kClientWidth, kClientHeight);
+    update();
 }
 
 void FrmStart::reject() {}
@@ -101,7 +113,7 @@ void FrmStart::ShowIcon() {
 void FrmStart::setVisible(bool visible) {
     if (visible) ShowIcon();
     QDialog::setVisible(visible);
-    if (visible && ownEdge_ == 0) KeepOutOfTaskBar(*this);
+    if (visible && managed_) KeepOutOfTaskBar(*this);
 }
 
 void FrmStart::paintEvent(QPaintEvent* event) {

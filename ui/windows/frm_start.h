@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
+class QMargins;
 class QPushButton;
 
 namespace kelmora {
@@ -16,8 +18,9 @@ namespace kelmora {
 // closed by the user; OK is its only way out, and Esc does nothing. It is hidden between uses,
 // never destroyed.
 //
-// The border is the window manager's where one runs; elsewhere the box draws it itself, around
-// the client area:
+// The border is the window manager's where one draws it; elsewhere (no window manager, or one
+// that draws nothing for the border-only request, as the frame it reports once it has taken the
+// box in shows) the box draws it itself, around the client area:
 //
 //   +---------------------+  edge: kOwnEdge logical pixels at every scale, light at the top and
 //   | +-----------------+ |  left and dark at the bottom and right (raised, see DrawRaisedEdge)
@@ -32,8 +35,10 @@ class FrmStart : public QDialog {
 
     // Makes CmdOK visible; it is invisible at first, while the main window loads.
     void ShowOkButton();
-    // Places the box in the middle of the screen, by its outer size.
-    void Centre();
+    // Places the box in the middle of the screen, by its outer size, then calls placed (see
+    // CentreOnScreen); when the box first shows, places it again by the frame really drawn around
+    // it, with its own edge where there is none.
+    void Centre(std::function<void()> placed = {});
 
     // The client area, which holds the title, the icon and OK.
     QWidget* ClientArea() const { return clientArea_; }
@@ -58,9 +63,13 @@ class FrmStart : public QDialog {
   private:
     void CmdOKClick();
     void ShowIcon();
+    // The window manager has put this frame around the box.
+    void FrameDrawn(const QMargins& frame);
+    void SetOwnEdge(int edge);
 
     qreal iconRatio_ = 0;  // the device pixel ratio of the icon shown
 
+    bool managed_ = false;  // a window manager frames the windows
     int ownEdge_ = 0;
     QWidget* clientArea_ = nullptr;
     QLabel* lblTitle_ = nullptr;

@@ -9,9 +9,26 @@
 
 namespace kelmora {
 
+void CatchUpWithKeyboardWindow() {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || !focus->isVisible()) return;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->windowHandle() != focus) continue;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (QApplication::activeWindow() != window && (modal == nullptr || modal == window)) {
+            QApplication::setActiveWindow(window);
+        }
+        return;
+    }
+}
+
 void TakeKeyboardFromHiddenWindow(QWidget& main) {
     const QWindow* active = QGuiApplication::focusWindow();
-    if (active == nullptr || active->isVisible()) return;
+    if (active == nullptr) return;
+    if (active->isVisible()) {
+        CatchUpWithKeyboardWindow();
+        return;
+    }
     QWidget* target = QApplication::activeModalWidget();
     if (target == nullptr) target = &main;
     if (!target->isVisible()) return;
@@ -26,6 +43,14 @@ void KeepHiddenWindowsInactive(QWidget& main) {
     QObject::connect(
         qApp, &QGuiApplication::focusWindowChanged, &main,
         [&main] { TakeKeyboardFromHiddenWindow(main); }, Qt::QueuedConnection);
+    // Hiding the active window leaves the widgets without one; see whether the window system's
+    // keyboard window stayed the same.
+    QObject::connect(
+        qApp, &QApplication::focusChanged, &main,
+        [&main](QWidget*, QWidget* now) {
+            if (now == nullptr) TakeKeyboardFromHiddenWindow(main);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace kelmora

@@ -21,7 +21,16 @@ namespace kelmora {
 // is a hidden one.
 void TakeKeyboardFromHiddenWindow(QWidget& main);
 
-// Does so whenever Qt's active window changes.
+// The other way round: hiding the active window leaves Qt's widgets without an active window, and
+// when the window system then gives the keyboard back to that same window (a box hidden and shown
+// again at once, or a window that kept the keyboard while a box came and went) Qt has nothing new
+// to report, so its widgets stay without one: no key, access key or shortcut would work, and a
+// screen reader finds no active window. Tells the widgets which window has the keyboard, unless a
+// modal box other than that window is open.
+void CatchUpWithKeyboardWindow();
+
+// Does so (and catches up with the keyboard window) whenever Qt's active window changes or the
+// widgets lose theirs.
 void KeepHiddenWindowsInactive(QWidget& main);
 
 }  // namespace kelmora

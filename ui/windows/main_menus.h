@@ -8,7 +8,7 @@
 
 #include "game/display_requests.h"
 #include "game/settings.h"
-#include "ui/help/help_commands.h"
+#include "ui/help/help_topic.h"
 
 class QAction;
 class QMainWindow;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "ui/windows/hidden_activation.h"
+
 namespace kelmora {
 
 namespace {
@@ -33,6 +35,7 @@ class ModalActivation : public QObject {
         if (!box_.isVisible() || QApplication::activeModalWidget() != &box_) return;
         // Another program's window has the keyboard: the player switched to it.
         if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+        CatchUpWithKeyboardWindow();
         if (QApplication::activeWindow() != &box_) box_.activateWindow();
         for (auto* button : box_.findChildren<QPushButton*>()) {
             if (button->isDefault() && button->isVisible() && !button->hasFocus()) {
