@@ -12,7 +12,7 @@ output (tools/screen_reader/orca_speech.py).
 KELMORA_ORCA_DEBUG_FILE names a file to keep Orca's debug output of the last test in.
 
 Orca answers late on a busy machine: every check waits for what Orca speaks, with a time limit,
-and a key that may have come too early (before the start box's OK is there) is pressed again."""
+and a key that may have come too early (before the start box takes keys) is pressed again."""
 
 import os
 import re
@@ -25,17 +25,6 @@ sys.path.insert(0, sys.argv.pop(1))
 
 from desktop_session import DesktopSession  # noqa: E402
 from orca_speech import OrcaSpeech  # noqa: E402
-
-# ---- Checks known to fail -------------------------------------------------------------------
-# The start box is silent at start-up: shown while the main window loads, it is activated and at
-# once deactivated, and Orca finds no active window until a key is pressed. It is mended by the
-# start-up without nested event loops; then this is set to False and the check must pass.
-START_BOX_SILENT_AT_START_UP = True
-
-
-def known_failure(known):
-    return unittest.expectedFailure if known else (lambda test: test)
-
 
 # How long Orca may take to speak what a key set going, in seconds.
 WAIT = 60
@@ -97,9 +86,9 @@ class OrcaTest(unittest.TestCase):
         return self.news(mark)
 
     def confirm_start_box(self, band):
-        """The start box's OK, pressed once the program has loaded: Orca then speaks the band
-        (named band), which has the keyboard. A Return pressed before OK is there is lost, so it
-        is pressed again."""
+        """The start box's OK pressed: Orca then speaks the band (named band), which has the
+        keyboard. A Return that comes before the box takes keys is lost, so it is pressed
+        again."""
         for _ in range(4):
             mark = self.orca.mark()
             self.press("Return")
@@ -110,23 +99,14 @@ class OrcaTest(unittest.TestCase):
                 continue
         self.fail(f"the band was never spoken: {self.orca.spoken[-20:]}")
 
-    def wait_for_start_box(self):
-        """Until Orca speaks the start box with its OK, if it does (see
-        START_BOX_SILENT_AT_START_UP), else a while for the program to load."""
-        try:
-            self.orca.wait_for_text("OK push button", 0, 20 if START_BOX_SILENT_AT_START_UP
-                                    else WAIT, quiet=1.0)
-        except TimeoutError:
-            pass
-
     def start_game(self, language="en"):
+        """The program started, and its start box's OK pressed once Orca has spoken it."""
         self.start_program(language)
-        self.wait_for_start_box()
+        self.orca.wait_for_text("OK push button", 0, WAIT, quiet=1.0)
         self.confirm_start_box(BAND[language])
 
 
 class StartBox(OrcaTest):
-    @known_failure(START_BOX_SILENT_AT_START_UP)
     def test_start_box_is_spoken_with_ok_focused(self):
         self.start_program()
         said = self.orca.wait_for_text("OK push button", 0, WAIT, quiet=1.0)
