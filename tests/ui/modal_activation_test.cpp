@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -119,6 +121,24 @@ TEST_F(LateActivationOfAClosedBox, DialogShownOverTheMainWindowTakesTheKeyboard)
     LateActivation(box_);
     EXPECT_TRUE(HasKeyboard(dialog));
     dialog.reject();
+}
+
+// A menu's window has the window system's keyboard while the menu is open; the main window stays
+// the widgets' active window, and has the keyboard once the menu has closed.
+TEST_F(LateActivationOfAClosedBox, AnOpenMenuIsNeverTheActiveWindow) {
+    QMenu* menu = main_.menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->addAction(QStringLiteral("Item"));
+    main_.menuBar()->setActiveAction(menu->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    QWindowSystemInterface::handleWindowActivated(menu->windowHandle(),
+                                                  Qt::ActiveWindowFocusReason);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), &main_);
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+    LateActivation(main_);
+    EXPECT_TRUE(HasKeyboard(main_));
 }
 
 }  // namespace

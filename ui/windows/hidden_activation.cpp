@@ -10,6 +10,10 @@
 namespace kelmora {
 
 void CatchUpWithKeyboardWindow() {
+    // An open menu's window has the keyboard while the menu's own window stays the active one; a
+    // menu made the active window would leave the widgets with a hidden active window once it
+    // closes (Esc would no longer leave the menu bar).
+    if (QApplication::activePopupWidget() != nullptr) return;
     const QWindow* focus = QGuiApplication::focusWindow();
     if (focus == nullptr || !focus->isVisible()) return;
     for (QWidget* window : QApplication::topLevelWidgets()) {

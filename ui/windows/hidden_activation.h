@@ -26,7 +26,8 @@ void TakeKeyboardFromHiddenWindow(QWidget& main);
 // again at once, or a window that kept the keyboard while a box came and went) Qt has nothing new
 // to report, so its widgets stay without one: no key, access key or shortcut would work, and a
 // screen reader finds no active window. Tells the widgets which window has the keyboard, unless a
-// modal box other than that window is open.
+// modal box other than that window is open, or a menu (whose window has the keyboard while it is
+// open, and is never the active window).
 void CatchUpWithKeyboardWindow();
 
 // Does so (and catches up with the keyboard window) whenever Qt's active window changes or the
