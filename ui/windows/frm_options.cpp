@@ -121,6 +121,7 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
 
     QGroupBox* fraLevel = MakeFrame("FraLevel", QCoreApplication::translate("FrmOptions", "Level"),
                                     this, {8, 184, 121, 97});
+    TellRadioGroupOnce(*fraLevel);
     levelGroup_ = new QButtonGroup(this);
     // OptLevel(0) to OptLevel(2), captioned with the levels' names.
     const QRect levelGeometry[] = {{20, 27, 93, 17}, {20, 47, 97, 17}, {20, 67, 93, 17}};
@@ -135,7 +136,6 @@ FrmOptions::FrmOptions(Settings& settings, HelpSink& help, QWidget* parent)
         optLevel_[i] = button;
     }
     optLevel_[kBeginner]->setChecked(true);
-    TellRadioGroupOnce(*fraLevel);
     connect(levelGroup_, &QButtonGroup::idClicked, this, &FrmOptions::OptLevelClick);
 
     cmdOK_ = new QPushButton(QCoreApplication::translate("FrmOptions", "OK"), this);

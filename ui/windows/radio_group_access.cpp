@@ -13,9 +13,9 @@ namespace kelmora {
 
 namespace {
 
-// The dynamic properties of a button of such a frame: that it is one, and whether the keyboard
-// came to it from another button of the frame.
-constexpr char kInGroupProperty[] = "kelmoraRadioInGroup";
+// The dynamic properties of such a frame, and of its buttons: whether the keyboard came to one from
+// another button of the frame.
+constexpr char kGroupProperty[] = "kelmoraRadioGroup";
 constexpr char kFromGroupProperty[] = "kelmoraRadioFocusFromGroup";
 
 // Qt's own interface for a radio button is not public: this one tells what it tells, less the
@@ -73,15 +73,20 @@ class GroupedRadioButton : public QAccessibleWidget {
     QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
 };
 
+bool InGroup(const QObject* object) {
+    const QObject* frame = object->parent();
+    return frame != nullptr && frame->property(kGroupProperty).toBool();
+}
+
+// Asked as soon as a button is made: setting its caption already tells a listening screen reader.
 QAccessibleInterface* RadioFactory(const QString&, QObject* object) {
     auto* button = qobject_cast<QRadioButton*>(object);
-    if (button == nullptr || !button->property(kInGroupProperty).toBool()) return nullptr;
+    if (button == nullptr || !InGroup(button)) return nullptr;
     return new GroupedRadioButton(button);
 }
 
 bool IsButtonOf(const QWidget* widget, const QGroupBox& frame) {
-    return widget != nullptr && widget->parentWidget() == &frame &&
-           widget->property(kInGroupProperty).toBool();
+    return qobject_cast<const QRadioButton*>(widget) != nullptr && widget->parentWidget() == &frame;
 }
 
 }  // namespace
@@ -92,14 +97,7 @@ void TellRadioGroupOnce(QGroupBox& frame) {
         return true;
     }();
     (void)installed;
-    for (QRadioButton* button : frame.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
-        button->setProperty(kInGroupProperty, true);
-        // An interface Qt made before is its own: it gives way to this one.
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
-        if (made != nullptr && dynamic_cast<GroupedRadioButton*>(made) == nullptr) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        }
-    }
+    frame.setProperty(kGroupProperty, true);
     // Noted before the screen reader is told of the new focus.
     QObject::connect(qApp, &QApplication::focusChanged, &frame,
                      [&frame](QWidget* old, QWidget* now) {

@@ -12,7 +12,8 @@ namespace kelmora {
 // arrow keys move within it. Qt has each button labelled by its frame, which a screen reader reads
 // before every button it comes to; here the frame is only the buttons' parent, which a screen
 // reader names as the keyboard comes into it. A button's description is read while the keyboard
-// came to it from outside the frame.
+// came to it from outside the frame. Called before the frame's buttons are made, so that a
+// listening screen reader never meets them otherwise.
 void TellRadioGroupOnce(QGroupBox& frame);
 
 }  // namespace kelmora
