@@ -46,6 +46,15 @@ void WindowSystem::Fail(const QString& why) {
     started_ = false;
 }
 
+void WindowSystem::Stop(std::initializer_list<QProcess*> processes) {
+    for (QProcess* process : processes) {
+        if (process->state() == QProcess::NotRunning) continue;
+        process->terminate();
+        if (!process->waitForFinished(kStartMs)) process->kill();
+        process->waitForFinished(kStartMs);
+    }
+}
+
 namespace {
 
 QString RunToolIn(const QProcessEnvironment& environment, const QString& tool,
@@ -69,6 +78,19 @@ QString RunTool(const WindowSystem& system, const QString& tool, const QStringLi
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     system.AddTo(environment);
     return RunToolIn(environment, tool, arguments);
+}
+
+bool WindowSystem::AwaitWindowManager(const QString& name, const QDeadlineTimer& deadline) {
+    while (!RunTool(*this, QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                .contains(QLatin1String("window id"))) {
+        if (deadline.hasExpired()) {
+            Fail(name + QStringLiteral(" did not start"));
+            return false;
+        }
+        QThread::msleep(kPollMs);
+    }
+    return true;
 }
 
 Xvfb::Xvfb(bool withWindowManager) {
@@ -104,25 +126,11 @@ Xvfb::Xvfb(bool withWindowManager) {
     AddTo(environment);
     if (!Launch(windowManager_, QStringLiteral("openbox"), {}, environment)) return;
     // The window manager is there once it announces itself on the root window.
-    const QDeadlineTimer managerDeadline(kStartMs);
-    while (!RunTool(display_, QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id"))) {
-        if (managerDeadline.hasExpired()) {
-            Fail(QStringLiteral("openbox did not start"));
-            return;
-        }
-        QThread::msleep(kPollMs);
-    }
+    AwaitWindowManager(QStringLiteral("openbox"), QDeadlineTimer(kStartMs));
 }
 
 Xvfb::~Xvfb() {
-    for (QProcess* process : {&windowManager_, &server_}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(kStartMs)) process->kill();
-        process->waitForFinished(kStartMs);
-    }
+    Stop({&windowManager_, &server_});
 }
 
 void Xvfb::AddTo(QProcessEnvironment& environment) const {
@@ -168,10 +176,7 @@ Weston::Weston() {
 }
 
 Weston::~Weston() {
-    if (compositor_.state() == QProcess::NotRunning) return;
-    compositor_.terminate();
-    if (!compositor_.waitForFinished(kStartMs)) compositor_.kill();
-    compositor_.waitForFinished(kStartMs);
+    Stop({&compositor_});
 }
 
 void Weston::AddTo(QProcessEnvironment& environment) const {
@@ -232,25 +237,12 @@ Mutter::Mutter() {
         return;
     }
     // Its window manager is there once it announces itself on XWayland's root window.
-    while (!RunTool(*this, QStringLiteral("xprop"),
-                    {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                .contains(QLatin1String("window id"))) {
-        if (deadline.hasExpired()) {
-            Fail(QStringLiteral("mutter's window manager did not start"));
-            return;
-        }
-        QThread::msleep(kPollMs);
-    }
+    if (!AwaitWindowManager(QStringLiteral("mutter's window manager"), deadline)) return;
     started_ = true;
 }
 
 Mutter::~Mutter() {
-    for (QProcess* process : {&compositor_, &bus_}) {
-        if (process->state() == QProcess::NotRunning) continue;
-        process->terminate();
-        if (!process->waitForFinished(kStartMs)) process->kill();
-        process->waitForFinished(kStartMs);
-    }
+    Stop({&compositor_, &bus_});
 }
 
 void Mutter::AddTo(QProcessEnvironment& environment) const {

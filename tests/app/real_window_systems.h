@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +33,11 @@ class WindowSystem {
     bool Launch(QProcess& process, const QString& program, const QStringList& arguments,
                 const QProcessEnvironment& environment);
     void Fail(const QString& why);
+    // Waits until a window manager announces itself on this system's X root window; false, with
+    // why_ naming it, when the deadline passes first.
+    bool AwaitWindowManager(const QString& name, const QDeadlineTimer& deadline);
+    // Ends each process that still runs: asked first, killed if it does not go.
+    static void Stop(std::initializer_list<QProcess*> processes);
     bool started_ = false;
     QString why_;
 };

@@ -16,6 +16,7 @@
 #include "ui/drawing/picture_surface.h"
 #include "ui/drawing/pictures.h"
 #include "ui/windows/frm_main.h"
+#include "window_test_support.h"
 
 namespace kelmora::access_tests {
 namespace {
@@ -23,11 +24,7 @@ namespace {
 class MenuFocus : public ::testing::Test {
   protected:
     void SetUp() override {
-        main.Load();
-        main.EnableMenus();
-        main.show();
-        main.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        ASSERT_TRUE(window_tests::ShownReadyToPlay(main));
         FrmMainTestAccess::View(main).PicTop()->setFocus();
         QCoreApplication::processEvents();
     }

@@ -90,6 +90,15 @@ void Place(FrmMain& window, int column, std::initializer_list<Int16> pieces) {
     }
 }
 
+::testing::AssertionResult ShownReadyToPlay(FrmMain& window) {
+    window.Load();
+    window.EnableMenus();
+    window.show();
+    window.activateWindow();
+    if (QTest::qWaitForWindowActive(&window)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the main window did not become active";
+}
+
 void ActivateWithBoardSize(FrmMain& window, int rows, int columns) {
     FrmMainTestAccess::GameSettings(window).Rows = static_cast<Int16>(rows);
     FrmMainTestAccess::GameSettings(window).Columns = static_cast<Int16>(columns);

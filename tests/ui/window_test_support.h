@@ -55,6 +55,10 @@ class LandingProbeWindow : public FrmMain {
     }
 };
 
+// Loads the window, enables its menus and shows it as the active window, as the start box's OK
+// leaves it; whether it became active.
+::testing::AssertionResult ShownReadyToPlay(FrmMain& window);
+
 // Makes the window fit a new board size through its activation check, as after the options
 // dialog.
 void ActivateWithBoardSize(FrmMain& window, int rows, int columns);
