@@ -17,6 +17,9 @@ namespace kelmora {
 // Every drawing is an opaque, unscaled copy of a whole picture at a logical pixel position,
 // clipped to the surface. The persistent image has the screen's device pixels: on a screen with
 // more device pixels to the logical pixel, each picture is copied as drawn for that finer grid.
+// The pictures have a handful of colours, so the image keeps one byte a pixel with a table of the
+// colours drawn since the last Cls; only if a picture ever brought more than the table holds would
+// it go over to four.
 // Pointer moves and presses are reported (x in logical pixels) only while its input is on.
 class PictureSurface : public QWidget {
     Q_OBJECT
@@ -31,8 +34,9 @@ class PictureSurface : public QWidget {
     void Cls();
     // Copies the whole picture with its top left corner at the logical point (x, y).
     void PaintPicture(const ScalablePicture& picture, int x, int y);
-    // The surface's current persistent image, in device pixels (its device pixel ratio set).
-    const QImage& Image() const { return image_; }
+    // The surface's current persistent image as RGB32, in device pixels (its device pixel ratio
+    // set).
+    QImage Image() const;
     // Device pixels to the logical pixel of the persistent image.
     qreal Ratio() const { return ratio_; }
 
@@ -58,8 +62,11 @@ class PictureSurface : public QWidget {
     // persistent image is taken over pixel by pixel (each new device pixel takes the colour of
     // the old one its centre lies in), so nothing drawn is lost.
     void FollowScreenRatio();
+    // The picture in the persistent image's colour table, the colours it adds added; as RGB32 when
+    // the table cannot take them all.
+    QImage InSurfaceColours(const QImage& drawn);
 
-    QColor backColor_;
+    QRgb backColor_;
     qreal ratio_ = 1;
     QSize logicalSize_;
     QImage image_;
