@@ -15,6 +15,9 @@ namespace kelmora {
 
 namespace {
 
+// The rows of the persistent image copied to the screen at a time.
+constexpr int kStripRows = 32;
+
 // An empty persistent image of a logical size at a ratio, every device pixel the surface covers in
 // the back colour: one byte a pixel with a table of the colours met so far, the back colour first.
 QImage NewImage(QSize logical, qreal ratio, QRgb back) {
@@ -128,8 +131,15 @@ void PictureSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     if (ratio_ == 1) {
-        const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), image_, area);
+        // A strip of rows at a time, each in the screen's four bytes a pixel: a plain copy, where
+        // Qt would draw the one-byte image through its general path and its helper threads.
+        const QRect area = event->rect() & image_.rect();
+        for (int top = area.top(); top <= area.bottom(); top += kStripRows) {
+            const QRect strip(area.left(), top, area.width(),
+                              std::min(kStripRows, area.bottom() + 1 - top));
+            painter.drawImage(strip.topLeft(),
+                              image_.copy(strip).convertToFormat(QImage::Format_RGB32));
+        }
     } else {
         // The painter clips to what needs painting; the image's device pixels meet the screen's.
         painter.drawImage(QPointF(0, 0), image_);
