@@ -16,7 +16,7 @@ namespace kelmora {
 namespace {
 
 // The rows of the persistent image copied to the screen at a time.
-constexpr int kStripRows = 32;
+constexpr int kStripRows = 8;
 
 // An empty persistent image of a logical size at a ratio, every device pixel the surface covers in
 // the back colour: one byte a pixel with a table of the colours met so far, the back colour first.
