@@ -141,5 +141,26 @@ TEST_F(LateActivationOfAClosedBox, AnOpenMenuIsNeverTheActiveWindow) {
     EXPECT_TRUE(HasKeyboard(main_));
 }
 
+// The widgets take no activation while a menu is open. The window system handing the keyboard to
+// another window meanwhile (here from the help viewer back to the main window, whose menu opened
+// by its access key) must still make that window the active one once the menu has closed: else
+// its menus' access keys and shortcuts do nothing, and a window manager that already gave it the
+// keyboard has nothing new to tell.
+TEST_F(LateActivationOfAClosedBox, WindowGivenTheKeyboardWhileAMenuIsOpenIsActiveOnceItCloses) {
+    QWidget viewer;
+    viewer.resize(100, 100);
+    viewer.show();
+    viewer.activateWindow();
+    ASSERT_TRUE(HasKeyboard(viewer));
+    QMenu* menu = main_.menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->addAction(QStringLiteral("Item"));
+    menu->popup(main_.mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    LateActivation(main_);
+    QTest::qWait(50);
+    menu->close();
+    EXPECT_TRUE(HasKeyboard(main_));
+}
+
 }  // namespace
 }  // namespace kelmora

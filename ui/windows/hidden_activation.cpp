@@ -4,10 +4,35 @@
 #include "ui/windows/hidden_activation.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <QWindow>
 
 namespace kelmora {
+
+namespace {
+
+// While a menu is open Qt passes no activation on to its widgets: a window the window system gives
+// the keyboard to meanwhile (the main window activated from the help viewer while one of its menus
+// is open) would stay inactive for them after the menu has closed, its menus' access keys and
+// shortcuts dead, with nothing more to come from a window manager that has already given it the
+// keyboard. So the widgets catch up as the last open menu closes.
+class MenuCloseWatch : public QObject {
+  public:
+    explicit MenuCloseWatch(QObject& owner) : QObject(&owner) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+            // Once the menu has been closed everywhere.
+            QMetaObject::invokeMethod(
+                this, [] { CatchUpWithKeyboardWindow(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 void CatchUpWithKeyboardWindow() {
     // An open menu's window has the keyboard while the menu's own window stays the active one; a
@@ -55,6 +80,7 @@ void KeepHiddenWindowsInactive(QWidget& main) {
             if (now == nullptr) TakeKeyboardFromHiddenWindow(main);
         },
         Qt::QueuedConnection);
+    new MenuCloseWatch(main);
 }
 
 }  // namespace kelmora

@@ -31,7 +31,8 @@ void TakeKeyboardFromHiddenWindow(QWidget& main);
 void CatchUpWithKeyboardWindow();
 
 // Does so (and catches up with the keyboard window) whenever Qt's active window changes or the
-// widgets lose theirs.
+// widgets lose theirs; and catches up as a menu closes, since the widgets take no activation while
+// one is open.
 void KeepHiddenWindowsInactive(QWidget& main);
 
 }  // namespace kelmora
