@@ -16,7 +16,7 @@ namespace kelmora {
 
 // The folders where the help viewer's library is looked for, in this order: the program's own
 // folder (where the build puts it), then the folder it is installed into, found from the
-// program's folder as the install lays them out (<prefix>/games and <prefix>/lib/kelmora).
+// program's folder as the install lays them out (<prefix>/games and <prefix>/lib/games/kelmora).
 QStringList HelpViewerLibraryDirs();
 // The same for a program in programDir.
 QStringList HelpViewerLibraryDirs(const QString& programDir);
