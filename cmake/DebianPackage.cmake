@@ -4,8 +4,8 @@
 # The Debian package, made by CPack from the same install as `cmake --install`:
 #   cd build && cpack -G DEB        ->  build/kelmora_2.0_<arch>.deb
 # (tools/package.sh builds what it holds and makes it.) Its dependencies are computed from the
-# program by dpkg-shlibdeps (packages dpkg-dev and file), plus what Qt loads at run time and the
-# binary does not name: the SQLite driver through which Qt Help reads the help file. (The X11
+# program and the help viewer's library by dpkg-shlibdeps (packages dpkg-dev and file), plus what
+# Qt loads at run time and neither names: the SQLite driver through which Qt Help reads the help file. (The X11
 # platform plugin comes with libqt6gui6.) With SOURCE_DATE_EPOCH set, as tools/package.sh sets it
 # from the changelog, the same build gives the same bytes: every file in it bears that time.
 set(CPACK_GENERATOR DEB)

@@ -16,6 +16,6 @@ umask 022
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l changelog -STimestamp)}
 export SOURCE_DATE_EPOCH
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELMORA_WERROR=OFF > /dev/null
-cmake --build "$build" -j "$(nproc)" --target kelmora kelmora_help kelmora_doc kelmora_manual_page
+cmake --build "$build" -j "$(nproc)" --target kelmora kelmora_help_viewer kelmora_help kelmora_doc kelmora_manual_page
 (cd "$build" && cpack -G DEB > /dev/null)
 ls "$build"/kelmora_*.deb

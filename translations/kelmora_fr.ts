@@ -377,6 +377,27 @@ Address:
 Adresse&#xa0;:
     </translation>
     </message>
+    <message>
+        <source>The help viewer &quot;%1&quot; could not be loaded: it is missing or cannot be read.
+
+Places searched:</source>
+        <translation>Le visualiseur d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: il est absent ou illisible.
+
+Emplacements examinés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The help viewer &quot;%1&quot; could not be loaded: %2
+
+File:</source>
+        <extracomment>%2 is the system&apos;s own message on why the library could not be loaded.</extracomment>
+        <translation>Le visualiseur d&apos;aide «&#xa0;%1&#xa0;» n&apos;a pas pu être chargé&#xa0;: %2
+
+Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
 </context>
 <context>
     <name>HelpTopic</name>
@@ -569,13 +590,6 @@ Adresse&#xa0;:
         <source>%1: %2.</source>
         <extracomment>%1 is the panel&apos;s text, such as &quot;Human 4&quot;, %2 what a click on it does.</extracomment>
         <translation>%1&#xa0;: %2.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerHelpSink</name>
-    <message>
-        <source>Kelmora</source>
-        <translation>Kelmora</translation>
     </message>
 </context>
 </TS>

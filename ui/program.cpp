@@ -6,8 +6,7 @@
 #include <QApplication>
 
 #include "ui/drawing/pictures.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/loading_help_sink.h"
 #include "ui/platform/fixed_size.h"
 #include "ui/platform/window_exposure.h"
 #include "ui/windows/frm_main.h"
@@ -26,16 +25,15 @@ constexpr int kExposeWaitMs = 500;
 
 }  // namespace
 
-Program::Program() : Program(std::make_unique<ViewerHelpSink>()) {}
+Program::Program() : Program(std::make_unique<LoadingHelpSink>()) {}
 
-Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink)
-    : Program(std::move(viewerSink), nullptr) {}
+Program::Program(std::unique_ptr<HelpSink> ownSink) : Program(std::move(ownSink), nullptr) {}
 
 Program::Program(HelpSink& sink) : Program(nullptr, &sink) {}
 
-Program::Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink)
-    : viewerSink_(std::move(viewerSink)),
-      sink_(sink != nullptr ? *sink : *viewerSink_),
+Program::Program(std::unique_ptr<HelpSink> ownSink, HelpSink* sink)
+    : ownSink_(std::move(ownSink)),
+      sink_(sink != nullptr ? *sink : *ownSink_),
       frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures(), random_)),
       // Without a parent: a tool window of the main window would keep the main window's
       // shortcuts working while the box is shown modally.
@@ -152,7 +150,7 @@ void Program::UnloadMain() {
     unloaded_ = true;
     frmStart_->hide();
     if (frmOptions_) frmOptions_->hide();
-    if (viewerSink_ && viewerSink_->Viewer()) viewerSink_->Viewer()->close();
+    sink_.Close();
     QCoreApplication::quit();
 }
 

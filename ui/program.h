@@ -15,7 +15,6 @@ namespace kelmora {
 class FrmMain;
 class FrmOptions;
 class FrmStart;
-class ViewerHelpSink;
 
 // The whole program: the settings, the help sink, and the three windows, each created once and
 // kept until the program ends. It runs the start-up and wires the main window's menu items to the
@@ -24,11 +23,11 @@ class Program : public QObject {
     Q_OBJECT
 
   public:
-    // Help is shown by the program's help viewer, which looks for the help file in the usual
-    // places.
+    // Help is shown by the program's help viewer, loaded on the first request, which looks for
+    // the help file in the usual places.
     Program();
-    // Help is shown by the given viewer sink, which the program keeps.
-    explicit Program(std::unique_ptr<ViewerHelpSink> viewerSink);
+    // Help is shown by the given sink, which the program keeps.
+    explicit Program(std::unique_ptr<HelpSink> ownSink);
     // Help topics go to the given sink, which must outlive the program.
     explicit Program(HelpSink& sink);
     ~Program() override;
@@ -59,7 +58,7 @@ class Program : public QObject {
     // The tests reach the windows through it.
     friend class ProgramTestAccess;
 
-    Program(std::unique_ptr<ViewerHelpSink> viewerSink, HelpSink* sink);
+    Program(std::unique_ptr<HelpSink> ownSink, HelpSink* sink);
 
     void Step(StartUpStep step);
     void StartBoxPlaced();
@@ -76,7 +75,7 @@ class Program : public QObject {
     Settings settings_;
     // The computer's first column and the teasing draw from it; seeded when the computer begins.
     ClockSeededRandom random_;
-    std::unique_ptr<ViewerHelpSink> viewerSink_;  // null when the sink is someone else's
+    std::unique_ptr<HelpSink> ownSink_;  // null when the sink is someone else's
     HelpSink& sink_;
     // Destroyed in the reverse order: the options dialog, a child of the main window, leaves it
     // before the main window goes.

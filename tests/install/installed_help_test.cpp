@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The help opened by the installed program: the program, installed into a temporary folder by the
-// fixture InstalledTree, looks for the help file from its own folder as HelpSearchDirs() does. The
-// collections were made in the build and installed beside the help files: what they register is
-// found where they are, wherever that is.
+// fixture InstalledTree, looks for the help viewer's library and the help file from its own folder
+// as HelpViewerLibraryDirs() and HelpSearchDirs() do, and loads the installed library (this test
+// does not link it, and reads the viewer's window through its properties). The collections were
+// made in the build and installed beside the help files: what they register is found where they
+// are, wherever that is.
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -16,10 +18,11 @@
 #include <memory>
 #include <vector>
 
+#include "help_test_support.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/help_viewer_entry.h"
+#include "ui/help/loading_help_sink.h"
 #include "ui/platform/game_language.h"
 
 namespace kelmora {
@@ -27,6 +30,10 @@ namespace {
 
 // KELMORA_INSTALLED_PROGRAM_DIR: the folder the fixture installed the program into.
 const QString kProgramDir = QStringLiteral(KELMORA_INSTALLED_PROGRAM_DIR);
+
+QString PageFile(const QWidget& viewer) {
+    return viewer.property("currentPage").toUrl().fileName();
+}
 
 TEST(InstalledHelp, IsFoundFromTheInstalledProgramsFolder) {
     ASSERT_TRUE(QFileInfo(QDir(kProgramDir).filePath(QStringLiteral("kelmora"))).isExecutable());
@@ -49,21 +56,31 @@ TEST(InstalledHelp, EveryLanguagesFileIsFoundBesideTheEnglishOne) {
     }
 }
 
+TEST(InstalledHelp, ViewerLibraryIsFoundFromTheInstalledProgramsFolder) {
+    const QString found = LocateHelpFile(QString::fromLatin1(kHelpViewerLibraryName),
+                                         HelpViewerLibraryDirs(kProgramDir));
+    ASSERT_FALSE(found.isEmpty());
+    // Not beside the program: in a folder of the game's own among the libraries.
+    EXPECT_NE(QFileInfo(found).absolutePath(), QFileInfo(kProgramDir).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(found).dir().dirName(), QStringLiteral("kelmora"));
+}
+
 TEST(InstalledHelp, ContentsAndHowToPlayOpenInTheViewer) {
     std::vector<QString> problems;
-    ViewerHelpSink sink(HelpSearchDirs(kProgramDir),
-                        [&problems](const QString& message) { problems.push_back(message); });
+    LoadingHelpSink sink(HelpViewerLibraryDirs(kProgramDir), HelpSearchDirs(kProgramDir),
+                         [&problems](const QString& message) { problems.push_back(message); });
 
     sink.Show(HelpTopic::Contents);
     ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
-    ASSERT_NE(sink.Viewer(), nullptr);
-    EXPECT_TRUE(sink.Viewer()->isVisible());
-    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("index.html"));
+    QWidget* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(PageFile(*viewer), QStringLiteral("index.html"));
 
     sink.Show(HelpTopic::HowToPlay);
     EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
-    EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
+    EXPECT_EQ(PageFile(*viewer), QStringLiteral("how_to_play.html"));
+    EXPECT_TRUE(viewer->findChild<QTextBrowser*>()->toPlainText().contains(
         QStringLiteral("Dropping a piece")));
 }
 
@@ -99,14 +116,27 @@ TEST(InstalledHelp, EveryCollectionRegistersTheHelpFileBesideIt) {
     ExpectEachCollectionRegistersTheHelpFileBesideIt(InstalledHelpFiles());
 }
 
-// The installed data folder copied under another prefix, without the tree it came from being
-// anywhere near: the help opens there and is read from there.
+// The installed data folder and the viewer's library copied under another prefix, without the tree
+// they came from being anywhere near: the help opens there and is read from there.
 TEST(InstalledHelp, OpensUnderAnotherPrefix) {
     QTemporaryDir prefix;
     ASSERT_TRUE(prefix.isValid());
     const QString programDir = prefix.filePath(QStringLiteral("games"));
     const QString dataDir = prefix.filePath(QStringLiteral("share/games/kelmora"));
     ASSERT_TRUE(QDir().mkpath(programDir) && QDir().mkpath(dataDir));
+    // The library's folder, as far from the program's as in the installed tree.
+    const QString library = LocateHelpFile(QString::fromLatin1(kHelpViewerLibraryName),
+                                           HelpViewerLibraryDirs(kProgramDir));
+    ASSERT_FALSE(library.isEmpty());
+    const QString libraryDir = QDir::cleanPath(
+        QDir(programDir)
+            .filePath(QDir(kProgramDir).relativeFilePath(QFileInfo(library).absolutePath())));
+    ASSERT_TRUE(QDir().mkpath(libraryDir));
+    const QString libraryCopy = QDir(libraryDir).filePath(QFileInfo(library).fileName());
+    ASSERT_TRUE(QFile::copy(library, libraryCopy));
+    ASSERT_EQ(LocateHelpFile(QString::fromLatin1(kHelpViewerLibraryName),
+                             HelpViewerLibraryDirs(programDir)),
+              libraryCopy);
     QStringList copies;
     for (const QString& helpFile : InstalledHelpFiles()) {
         for (const QString& file : {helpFile, HelpCollectionFile(helpFile)}) {
@@ -118,15 +148,16 @@ TEST(InstalledHelp, OpensUnderAnotherPrefix) {
     ExpectEachCollectionRegistersTheHelpFileBesideIt(copies);
 
     std::vector<QString> problems;
-    ViewerHelpSink sink(HelpSearchDirs(programDir),
-                        [&problems](const QString& message) { problems.push_back(message); });
+    LoadingHelpSink sink(HelpViewerLibraryDirs(programDir), HelpSearchDirs(programDir),
+                         [&problems](const QString& message) { problems.push_back(message); });
     sink.Show(HelpTopic::HowToPlay);
     ASSERT_TRUE(problems.empty()) << problems.front().toStdString();
-    ASSERT_NE(sink.Viewer(), nullptr);
-    EXPECT_EQ(sink.Viewer()->CollectionFile(),
+    QWidget* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->property("collectionFile").toString(),
               QDir(dataDir).filePath(QStringLiteral("Kelmora.qhc")));
-    EXPECT_EQ(sink.Viewer()->CurrentPage().fileName(), QStringLiteral("how_to_play.html"));
-    EXPECT_TRUE(sink.Viewer()->findChild<QTextBrowser*>()->toPlainText().contains(
+    EXPECT_EQ(PageFile(*viewer), QStringLiteral("how_to_play.html"));
+    EXPECT_TRUE(viewer->findChild<QTextBrowser*>()->toPlainText().contains(
         QStringLiteral("Dropping a piece")));
 }
 

@@ -20,7 +20,8 @@
 
 #include "each_language.h"
 #include "game_windows.h"
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/platform/game_language.h"
 #include "ui/translations.h"
 
 namespace kelmora::language_tests {
@@ -140,7 +141,8 @@ TEST_P(AccessKeyUnderlines, ShowUnderEveryAccessKey) {
     ASSERT_TRUE(UseLanguage(GetParam()));
     GameWindows windows;
     windows.options.setObjectName(QStringLiteral("options dialog"));
-    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), GameLanguage(),
+                                   [](const QString&) {});
     auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
     ASSERT_NE(viewer, nullptr);
     (*viewer)->setObjectName(QStringLiteral("help viewer"));

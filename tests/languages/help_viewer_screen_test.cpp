@@ -9,13 +9,15 @@
 #include <memory>
 #include <variant>
 
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora::language_tests {
 namespace {
 
 TEST(HelpViewerOnTheScreen, OpensWithinItsAvailableAreaInItsMiddle) {
-    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), GameLanguage(),
+                                   [](const QString&) {});
     auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
     ASSERT_NE(viewer, nullptr);
     (*viewer)->ShowContents();

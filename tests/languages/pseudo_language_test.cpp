@@ -22,7 +22,8 @@
 #include "text_places.h"
 #include "ui/access/board_description.h"
 #include "ui/access/board_news.h"
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/platform/game_language.h"
 #include "ui/translations.h"
 #include "window_test_support.h"
 
@@ -103,7 +104,8 @@ TEST_F(PseudoLanguage, EveryTextOfTheWindowsIsTranslated) {
             << window->objectName().toStdString();
     }
 
-    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), GameLanguage(),
+                                   [](const QString&) {});
     auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
     ASSERT_NE(viewer, nullptr);
     QStringList seen = VisibleTexts(**viewer);

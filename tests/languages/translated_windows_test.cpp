@@ -19,7 +19,7 @@
 #include "each_language.h"
 #include "game_windows.h"
 #include "text_places.h"
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
 #include "ui/platform/game_language.h"
 #include "ui/translations.h"
 #include "window_test_support.h"
@@ -156,7 +156,8 @@ TEST_P(TranslatedWindows, AccessKeysDifferWithinEachMenuAndTheHelpViewer) {
         EXPECT_TRUE(UniqueAccessKeys(title->text(), ActionTexts(title->menu()->actions())));
     }
 
-    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+    auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), GameLanguage(),
+                                   [](const QString&) {});
     auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
     ASSERT_NE(viewer, nullptr);
     QStringList texts;

@@ -16,7 +16,7 @@
 
 #include "help_test_support.h"
 #include "ui/help/help_file_locator.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/viewer/viewer_help_sink.h"
 #include "ui/platform/game_language.h"
 
 namespace kelmora {
@@ -31,16 +31,12 @@ QString BuiltHelpFolder() {
     return QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath();
 }
 
-// Whether one line of the message is the text alone, indented, as places are shown.
-bool NamesOnALineOfItsOwn(const QString& message, const QString& text) {
-    return message.split(QLatin1Char('\n')).contains(QStringLiteral("    ") + text);
-}
-
 // A help sink over the given folders whose problems are recorded.
 class RecordedSink {
   public:
     explicit RecordedSink(const QStringList& dirs)
-        : sink_(dirs, [this](const QString& message) { Problems.push_back(message); }) {}
+        : sink_(dirs, GameLanguage(),
+                [this](const QString& message) { Problems.push_back(message); }) {}
 
     void RequestContents() { sink_.Show(HelpTopic::Contents); }
     bool ViewerOpened() const { return sink_.Viewer() != nullptr; }

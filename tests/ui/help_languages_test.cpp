@@ -26,8 +26,9 @@
 #include "help_test_support.h"
 #include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/viewer/help_on_help_page.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/help/viewer/viewer_help_sink.h"
 #include "ui/platform/game_language.h"
 #include "ui/translations.h"
 #include "ui/windows/frm_start.h"
@@ -81,7 +82,7 @@ QString Text(const char* utf8) {
 class HelpInLanguage {
   public:
     HelpInLanguage(const QString& language, const QStringList& dirs)
-        : sink_(dirs, [this](const QString& message) { Problems.push_back(message); }) {
+        : sink_(dirs, language, [this](const QString& message) { Problems.push_back(message); }) {
         SetGameLanguage(language);
     }
     ~HelpInLanguage() { SetGameLanguage(QString()); }

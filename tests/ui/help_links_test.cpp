@@ -17,8 +17,9 @@
 #include <memory>
 #include <vector>
 
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/help/viewer/viewer_help_sink.h"
+#include "ui/platform/game_language.h"
 
 // Addresses in failure messages.
 void PrintTo(const QUrl& url, std::ostream* os) {
@@ -75,7 +76,7 @@ class HelpLinks : public ::testing::Test {
         }
         sink_ = std::make_unique<ViewerHelpSink>(
             QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
-            [this](const QString& message) { problems_.push_back(message); });
+            GameLanguage(), [this](const QString& message) { problems_.push_back(message); });
         sink_->Show(HelpTopic::Contents);
         viewer_ = sink_->Viewer();
         ASSERT_NE(viewer_, nullptr);

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QWidget>
 #include <map>
 #include <ostream>
 #include <vector>
@@ -67,6 +69,21 @@ inline std::map<QString, QByteArray> FolderContents(const QString& folder) {
         contents[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     return contents;
+}
+
+// The help viewer's window, found among the application's windows, null while there is none. Where
+// the viewer's library is loaded as the program loads it, the window is read through its
+// properties (currentPage, indexShown, indexFilter, collectionFile).
+inline QWidget* HelpViewerWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("kelmora::HelpViewer")) return window;
+    }
+    return nullptr;
+}
+
+// Whether one line of a problem message is the text alone, indented, as places are shown.
+inline bool NamesOnALineOfItsOwn(const QString& message, const QString& text) {
+    return message.split(QLatin1Char('\n')).contains(QStringLiteral("    ") + text);
 }
 
 }  // namespace kelmora

@@ -17,7 +17,7 @@
 #include <variant>
 
 #include "shown_help_viewer.h"
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
 
 namespace kelmora {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "screen_reader.h"
 #include "shown_help_viewer.h"
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
 
 namespace kelmora {
 namespace {

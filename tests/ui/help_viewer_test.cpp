@@ -15,8 +15,9 @@
 #include <vector>
 
 #include "help_test_support.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/help/viewer/viewer_help_sink.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 namespace {
@@ -32,7 +33,7 @@ class HelpViewerTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(QFileInfo::exists(QStringLiteral(KELMORA_BUILT_HELP_FILE)));
         sink_ = std::make_unique<ViewerHelpSink>(
-            QStringList{BuiltHelpFolder()},
+            QStringList{BuiltHelpFolder()}, GameLanguage(),
             [this](const QString& message) { problems_.push_back(message); });
     }
     void Request(HelpTopic topic) { sink_->Show(topic); }
@@ -161,7 +162,7 @@ TEST(HelpViewerFiles, ReadsTheCollectionBesideTheHelpFileAndChangesNoFile) {
     const std::map<QString, QByteArray> before = FolderContents(folder.path());
     std::vector<QString> problems;
     {
-        ViewerHelpSink sink({folder.path()},
+        ViewerHelpSink sink({folder.path()}, GameLanguage(),
                             [&problems](const QString& message) { problems.push_back(message); });
         for (const HelpTopic topic : {HelpTopic::Contents, HelpTopic::Index, HelpTopic::HowToPlay,
                                       HelpTopic::OptionsDialog, HelpTopic::HowToUseHelp}) {
@@ -181,7 +182,8 @@ class MissingHelpFile : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
     void RequestIn(const QString& searched) {
-        ViewerHelpSink sink({searched}, [this](const QString& m) { problems_.push_back(m); });
+        ViewerHelpSink sink({searched}, GameLanguage(),
+                            [this](const QString& m) { problems_.push_back(m); });
         sink.Show(HelpTopic::Contents);
         viewerOpened_ = sink.Viewer() != nullptr;
     }

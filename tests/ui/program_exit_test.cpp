@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "loaded_help_viewer.h"
 #include "program_test_support.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
 #include "ui/platform/termination_signals.h"
 
 namespace kelmora::program_tests {
@@ -129,15 +128,8 @@ TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstShownEndsTheStartUp) {
 // With the real help viewer: exit closes it too.
 class ExitWithHelpViewer : public ::testing::Test {
   protected:
-    ExitWithHelpViewer() {
-        auto sink = std::make_unique<ViewerHelpSink>(
-            QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
-            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-        sink_ = sink.get();
-        program_ = std::make_unique<Program>(std::move(sink));
-    }
+    ExitWithHelpViewer() { program_ = std::make_unique<Program>(BuiltHelpSink()); }
 
-    ViewerHelpSink* sink_ = nullptr;
     std::unique_ptr<Program> program_;
 };
 
@@ -147,11 +139,12 @@ TEST_F(ExitWithHelpViewer, ClosesTheOpenHelpViewer) {
     ProgramTestAccess::Main(*program_)
         .findChild<QAction*>(QStringLiteral("MnuHelpContents"))
         ->trigger();
-    ASSERT_NE(sink_->Viewer(), nullptr);
-    EXPECT_TRUE(sink_->Viewer()->isVisible());
+    QWidget* viewer = HelpViewerWindow();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
 
     ProgramTestAccess::Main(*program_).findChild<QAction*>(QStringLiteral("MnuExit"))->trigger();
-    EXPECT_FALSE(sink_->Viewer()->isVisible());
+    EXPECT_FALSE(viewer->isVisible());
     EXPECT_FALSE(ProgramTestAccess::Main(*program_).isVisible());
     program_.reset();
 }

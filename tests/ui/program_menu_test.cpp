@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "loaded_help_viewer.h"
 #include "program_test_support.h"
-#include "ui/help/help_viewer.h"
-#include "ui/help/viewer_help_sink.h"
 
 namespace kelmora::program_tests {
 namespace {
@@ -61,17 +60,12 @@ struct HelpPageCase {
     bool index;        // whether the index is shown, unfiltered, beside it
 };
 
-// The program with its own help viewer on the help file built with it (KELMORA_BUILT_HELP_FILE):
-// the page each help item and F1 open in a viewer opened afresh.
+// The program with its own help viewer, loaded from the build as the program loads it, on the help
+// file built with it (KELMORA_BUILT_HELP_FILE): the page each help item and F1 open in a viewer
+// opened afresh.
 class HelpMenuPage : public ProgramTest, public ::testing::WithParamInterface<HelpPageCase> {
   protected:
-    HelpMenuPage() {
-        auto sink = std::make_unique<ViewerHelpSink>(
-            QStringList{QFileInfo(QStringLiteral(KELMORA_BUILT_HELP_FILE)).absolutePath()},
-            [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
-        sink_ = sink.get();
-        program = std::make_unique<Program>(std::move(sink));
-    }
+    HelpMenuPage() { program = std::make_unique<Program>(BuiltHelpSink()); }
     void SetUp() override { StartUp(); }
 
     void Ask(const HelpPageCase& c) {
@@ -90,18 +84,17 @@ class HelpMenuPage : public ProgramTest, public ::testing::WithParamInterface<He
                 return;
         }
     }
-
-    ViewerHelpSink* sink_ = nullptr;
 };
 
 TEST_P(HelpMenuPage, OpensInTheHelpViewer) {
     Ask(GetParam());
-    HelpViewer* viewer = sink_->Viewer();
+    QWidget* viewer = HelpViewerWindow();
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
-    EXPECT_EQ(viewer->CurrentPage().fileName(), QString::fromLatin1(GetParam().page));
-    EXPECT_EQ(viewer->IndexShown(), GetParam().index);
-    EXPECT_TRUE(viewer->IndexFilter().isEmpty());
+    EXPECT_EQ(viewer->property("currentPage").toUrl().fileName(),
+              QString::fromLatin1(GetParam().page));
+    EXPECT_EQ(viewer->property("indexShown").toBool(), GetParam().index);
+    EXPECT_TRUE(viewer->property("indexFilter").toString().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,7 +8,8 @@
 #include <memory>
 #include <variant>
 
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
+#include "ui/platform/game_language.h"
 
 namespace kelmora {
 
@@ -17,8 +18,8 @@ namespace kelmora {
 class ShownHelpViewer : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto opened =
-            HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), [](const QString&) {});
+        auto opened = HelpViewer::Open(QStringLiteral(KELMORA_BUILT_HELP_FILE), GameLanguage(),
+                                       [](const QString&) {});
         auto* viewer = std::get_if<std::unique_ptr<HelpViewer>>(&opened);
         ASSERT_NE(viewer, nullptr);
         viewer_ = std::move(*viewer);

@@ -3,11 +3,7 @@
 
 #include "ui/help/help_language.h"
 
-#include <QFileInfo>
-
 #include "ui/help/help_file_locator.h"
-#include "ui/help/help_viewer.h"
-#include "ui/platform/game_language.h"
 
 namespace kelmora {
 
@@ -27,21 +23,6 @@ QString LocateLanguageHelpFile(const QString& fileName, const QString& language,
         if (!path.isEmpty()) return path;
     }
     return LocateHelpFile(fileName, dirs);
-}
-
-QUrl HelpOnHelpPage(const QString& language) {
-    // The translations lie under :/help_viewer/<language>/, beside the English page.
-    if (language.isEmpty()) return HelpViewer::kHelpOnHelpPage;
-    const QString path = QStringLiteral("/help_viewer/%1/how_to_use_help.html").arg(language);
-    if (!QFileInfo::exists(QLatin1Char(':') + path)) return HelpViewer::kHelpOnHelpPage;
-    QUrl page;
-    page.setScheme(QStringLiteral("qrc"));
-    page.setPath(path);
-    return page;
-}
-
-QUrl HelpOnHelpPage() {
-    return HelpOnHelpPage(GameLanguage());
 }
 
 }  // namespace kelmora

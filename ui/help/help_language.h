@@ -5,12 +5,11 @@
 
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 namespace kelmora {
 
-// The help in the language the game speaks (GameLanguage()): its own help file and the viewer's
-// own page in that language where there are such, else the English ones.
+// The help in the language the game speaks: its own help file where it has one, else the English
+// one.
 
 // The name of the help file fileName in a language: "_<language>" before its extension
 // ("Kelmora.hlp", "pt_BR": "Kelmora_pt_BR.hlp"); fileName itself for English ("").
@@ -20,11 +19,5 @@ QString LanguageHelpFileName(const QString& fileName, const QString& language);
 // neither is there. Each is looked for as LocateHelpFile does.
 QString LocateLanguageHelpFile(const QString& fileName, const QString& language,
                                const QStringList& dirs);
-
-// The viewer's own page on how to use help in the language, HelpViewer::kHelpOnHelpPage (the
-// English page) where the language has none.
-QUrl HelpOnHelpPage(const QString& language);
-// The same in the language the game speaks.
-QUrl HelpOnHelpPage();
 
 }  // namespace kelmora

@@ -40,6 +40,19 @@ QString HelpProblemText(const QString& fileName, const HelpProblem& problem) {
                        "The help cannot be shown: the SQLite driver of Qt, through which help "
                        "files are read, is not installed.\n\nIt comes with the Debian package:") +
                    PlaceLines({QString::fromLatin1(kSqliteDriverPackage)});
+        case HelpFailure::ViewerMissing:
+            return QCoreApplication::translate(
+                       "HelpProblem",
+                       "The help viewer \"%1\" could not be loaded: it is missing or cannot be "
+                       "read.\n\nPlaces searched:")
+                       .arg(fileName) +
+                   PlaceLines(problem.places);
+        case HelpFailure::ViewerNotLoaded:
+            //: %2 is the system's own message on why the library could not be loaded.
+            return QCoreApplication::translate(
+                       "HelpProblem", "The help viewer \"%1\" could not be loaded: %2\n\nFile:")
+                       .arg(fileName, problem.reason) +
+                   PlaceLines(problem.places);
         case HelpFailure::NoCollection:
             // Told as a missing file of its own name, in the one folder where it belongs.
             if (!problem.places.isEmpty()) {

@@ -17,12 +17,15 @@ enum class HelpTopic {
     OptionsDialog,  // the page of the options dialog
 };
 
-// Whatever shows the help a menu item or a key asks for: the program's help viewer
-// (ViewerHelpSink), or a recorder in tests.
+// Whatever shows the help a menu item or a key asks for: the program's help viewer, loaded on
+// the first request (LoadingHelpSink, which hands the requests to the viewer's ViewerHelpSink), or
+// a recorder in tests.
 class HelpSink {
   public:
     virtual ~HelpSink() = default;
     virtual void Show(HelpTopic topic) = 0;
+    // Closes the help's window where one is open: the program ends with its main window.
+    virtual void Close() {}
 };
 
 }  // namespace kelmora

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/help/help_page_accessible.h"
+#include "ui/help/viewer/help_page_accessible.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "ui/help/help_page_browser.h"
+#include "ui/help/viewer/help_page_browser.h"
 
 namespace kelmora {
 

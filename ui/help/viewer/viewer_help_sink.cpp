@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/help/viewer_help_sink.h"
+#include "ui/help/viewer/viewer_help_sink.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 
+#include "ui/help/help_file_locator.h"
 #include "ui/help/help_language.h"
-#include "ui/help/help_viewer.h"
-#include "ui/platform/game_language.h"
+#include "ui/help/viewer/help_viewer.h"
 
 namespace kelmora {
 
@@ -21,8 +19,11 @@ constexpr int kOptionsHelpContext = 2;
 
 }  // namespace
 
-ViewerHelpSink::ViewerHelpSink(QStringList searchDirs, ProblemReporter reportProblem)
-    : searchDirs_(std::move(searchDirs)), reportProblem_(std::move(reportProblem)) {}
+ViewerHelpSink::ViewerHelpSink(QStringList searchDirs, QString language,
+                               ProblemReporter reportProblem)
+    : searchDirs_(std::move(searchDirs)),
+      language_(std::move(language)),
+      reportProblem_(std::move(reportProblem)) {}
 
 ViewerHelpSink::~ViewerHelpSink() = default;
 
@@ -52,15 +53,8 @@ void ViewerHelpSink::Show(HelpTopic topic) {
     viewer_->Present();
 }
 
-void ViewerHelpSink::ShowProblemBox(const QString& message) {
-    // Modal like any warning, but without an event loop of its own: the request is over when the
-    // box shows, and the box goes when the player closes it.
-    auto* box = new QMessageBox(QMessageBox::Warning,
-                                QCoreApplication::translate("ViewerHelpSink", "Kelmora"), message,
-                                QMessageBox::Ok, QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->show();
+void ViewerHelpSink::Close() {
+    if (viewer_) viewer_->close();
 }
 
 std::optional<HelpProblem> ViewerHelpSink::OpenViewer() {
@@ -68,9 +62,9 @@ std::optional<HelpProblem> ViewerHelpSink::OpenViewer() {
     // The help file of the game's language where it has one; "Kelmora.hlp" is the one a missing
     // file is reported by.
     const QString path =
-        LocateLanguageHelpFile(QString::fromLatin1(kHelpFileName), GameLanguage(), searchDirs_);
+        LocateLanguageHelpFile(QString::fromLatin1(kHelpFileName), language_, searchDirs_);
     if (path.isEmpty()) return HelpProblem{HelpFailure::FileMissing, searchDirs_};
-    HelpViewer::OpenResult opened = HelpViewer::Open(path, reportProblem_);
+    HelpViewer::OpenResult opened = HelpViewer::Open(path, language_, reportProblem_);
     if (auto* problem = std::get_if<HelpProblem>(&opened)) return *problem;
     viewer_ = std::move(std::get<std::unique_ptr<HelpViewer>>(opened));
     return std::nullopt;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/help/collated_keywords.h"
+#include "ui/help/viewer/collated_keywords.h"
 
 #include <QLocale>
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-#include "ui/help/help_file_locator.h"
 #include "ui/help/help_problem.h"
 #include "ui/help/help_topic.h"
 
@@ -16,31 +15,31 @@ namespace kelmora {
 class HelpViewer;
 
 // Shows each topic asked for in the program's help viewer, opened on the first request and
-// reused for every later one. The help file is looked for in the search folders at each request
-// until it has been opened once: the one of the language the game speaks ("Kelmora_de.hlp") where
-// it is there, else "Kelmora.hlp". When the help cannot be shown the problem reporter (by default
-// a warning box) is handed a message that names the cause: no help file in the folders searched, a
-// file that is no help file, no SQLite driver in Qt, or no collection beside the help file. The
-// request is then dropped and the game goes on. A link of a help page that no program on the
-// desktop takes is reported the same way.
+// reused for every later one; the library's entry point makes it for the program. The help file
+// is looked for in the search folders at each request until it has been opened once: the one of
+// the language the game speaks ("Kelmora_de.hlp") where it is there, else "Kelmora.hlp". When the
+// help cannot be shown the problem reporter is handed a message that names the cause: no help
+// file in the folders searched, a file that is no help file, no SQLite driver in Qt, or no
+// collection beside the help file. The request is then dropped and the game goes on. A link of a
+// help page that no program on the desktop takes is reported the same way.
 class ViewerHelpSink : public HelpSink {
   public:
-    explicit ViewerHelpSink(QStringList searchDirs = HelpSearchDirs(),
-                            ProblemReporter reportProblem = ShowProblemBox);
+    // The game speaks language (English: "").
+    ViewerHelpSink(QStringList searchDirs, QString language, ProblemReporter reportProblem);
     ~ViewerHelpSink() override;
 
     void Show(HelpTopic topic) override;
+    void Close() override;
 
     // The viewer, null until a request has opened the help file.
     HelpViewer* Viewer() const { return viewer_.get(); }
-
-    static void ShowProblemBox(const QString& message);
 
   private:
     // Opens the viewer on the help file unless it is open already; why not, when it cannot.
     std::optional<HelpProblem> OpenViewer();
 
     QStringList searchDirs_;
+    QString language_;
     ProblemReporter reportProblem_;
     std::unique_ptr<HelpViewer> viewer_;
 };

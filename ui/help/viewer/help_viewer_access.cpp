@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/help/help_viewer_access.h"
+#include "ui/help/viewer/help_viewer_access.h"
 
-#include "ui/help/help_page_accessible.h"
-#include "ui/help/help_page_browser.h"
+#include "ui/help/viewer/help_page_accessible.h"
+#include "ui/help/viewer/help_page_browser.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

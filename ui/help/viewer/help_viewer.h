@@ -29,13 +29,22 @@ class HelpPageBrowser;
 // (HelpCollectionFile()), and opens that read-only: the viewer writes no file.
 class HelpViewer : public QWidget {
     Q_OBJECT
+    // What the window shows, also readable by name through Qt's meta-object: the program loads
+    // the viewer's library at run time and knows the viewer only as a widget.
+    Q_PROPERTY(QUrl currentPage READ CurrentPage)
+    Q_PROPERTY(bool indexShown READ IndexShown)
+    Q_PROPERTY(QString indexFilter READ IndexFilter)
+    Q_PROPERTY(QString collectionFile READ CollectionFile CONSTANT)
   public:
     // The viewer on the help file, or why there is none.
     using OpenResult = std::variant<std::unique_ptr<HelpViewer>, HelpProblem>;
 
-    // Opens the help file with its collection. A link of a page that no program on the desktop
-    // takes is told of through reportProblem.
-    static OpenResult Open(const QString& helpFilePath, ProblemReporter reportProblem);
+    // Opens the help file with its collection, for a game that speaks language (English: ""):
+    // the index is in that language's order, and the viewer's own page in that language where it
+    // has one. A link of a page that no program on the desktop takes is told of through
+    // reportProblem.
+    static OpenResult Open(const QString& helpFilePath, const QString& language,
+                           ProblemReporter reportProblem);
     ~HelpViewer() override;
 
     // The commands of a help request.
@@ -62,7 +71,7 @@ class HelpViewer : public QWidget {
 
   private:
     HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpNamespace,
-               ProblemReporter reportProblem);
+               const QString& language, ProblemReporter reportProblem);
 
     void ShowPage(const QUrl& url);
     // A page a help command asks for, with the keyboard on it: a screen reader reads it from
@@ -75,6 +84,7 @@ class HelpViewer : public QWidget {
     void SelectInContents(const QUrl& url);
 
     std::unique_ptr<QHelpEngine> engine_;
+    QString language_;
     QUrl contentsPage_;
 
     QTabWidget* tabs_ = nullptr;

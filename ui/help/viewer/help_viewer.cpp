@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kelmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/help/help_viewer.h"
+#include "ui/help/viewer/help_viewer.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,12 +22,11 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "ui/help/collated_keywords.h"
 #include "ui/help/help_file_locator.h"
-#include "ui/help/help_language.h"
-#include "ui/help/help_page_browser.h"
-#include "ui/help/help_viewer_access.h"
-#include "ui/platform/game_language.h"
+#include "ui/help/viewer/collated_keywords.h"
+#include "ui/help/viewer/help_on_help_page.h"
+#include "ui/help/viewer/help_page_browser.h"
+#include "ui/help/viewer/help_viewer_access.h"
 
 namespace kelmora {
 
@@ -80,8 +79,7 @@ std::optional<QRect> SmallScreenPlace(const QScreen* screen) {
 }
 
 // The locale whose order the index follows: the game's language.
-QLocale GameLocale() {
-    const QString language = GameLanguage();
+QLocale GameLocale(const QString& language) {
     return language.isEmpty() ? QLocale(QLocale::English) : QLocale(language);
 }
 
@@ -89,7 +87,7 @@ QLocale GameLocale() {
 
 const QUrl HelpViewer::kHelpOnHelpPage(QStringLiteral("qrc:/help_viewer/how_to_use_help.html"));
 
-HelpViewer::OpenResult HelpViewer::Open(const QString& helpFilePath,
+HelpViewer::OpenResult HelpViewer::Open(const QString& helpFilePath, const QString& language,
                                         ProblemReporter reportProblem) {
     // Help files and their collections are SQLite databases, read through Qt's driver plugin:
     // without it every help file would look unreadable.
@@ -112,12 +110,12 @@ HelpViewer::OpenResult HelpViewer::Open(const QString& helpFilePath,
         return HelpProblem{HelpFailure::NotAHelpFile, {collection}};
     }
     return std::unique_ptr<HelpViewer>(
-        new HelpViewer(std::move(engine), helpNamespace, std::move(reportProblem)));
+        new HelpViewer(std::move(engine), helpNamespace, language, std::move(reportProblem)));
 }
 
 HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpNamespace,
-                       ProblemReporter reportProblem)
-    : QWidget(nullptr, Qt::Window), engine_(std::move(engine)) {
+                       const QString& language, ProblemReporter reportProblem)
+    : QWidget(nullptr, Qt::Window), engine_(std::move(engine)), language_(language) {
     contentsPage_.setScheme(QStringLiteral("qthelp"));
     contentsPage_.setHost(helpNamespace);
     contentsPage_.setPath(QString::fromLatin1(kContentsPagePath));
@@ -138,7 +136,7 @@ HelpViewer::HelpViewer(std::unique_ptr<QHelpEngine> engine, const QString& helpN
 
     QHelpContentWidget* contents = engine_->contentWidget();
     QHelpIndexWidget* index = engine_->indexWidget();
-    keywords_ = new CollatedKeywords(*engine_->indexModel(), GameLocale(), this);
+    keywords_ = new CollatedKeywords(*engine_->indexModel(), GameLocale(language_), this);
     index->setModel(keywords_);
     indexFilter_ = new QLineEdit;
     auto* indexPage = new QWidget;
@@ -212,7 +210,7 @@ void HelpViewer::ShowContents() {
 }
 
 void HelpViewer::ShowHelpOnHelp() {
-    ShowPageToRead(HelpOnHelpPage());
+    ShowPageToRead(HelpOnHelpPage(language_));
 }
 
 void HelpViewer::ShowKeyword(const QString& keyword) {
