@@ -4,17 +4,22 @@
 
 # Time to the first window and memory of the program against a bare Qt window with a menu bar of
 # the same size, each started RUNS times on an X server: the milliseconds from the start until a
-# window of the program is on the screen, and the resident memory (VmRSS) once it is. Needs xdotool
-# and an X server in DISPLAY (for example Xvfb :1 & DISPLAY=:1 bash bench/startup/startup.sh).
+# window of the program is on the screen, the resident memory (VmRSS) once it is, and the resident
+# memory a second later, when the program has done its whole start-up (the main window shown and
+# painted, the start box back with its OK). The two programs are started in turn, so that both
+# meet the same load of the machine; the medians are compared. Needs xdotool and an X server in
+# DISPLAY (for example Xvfb :1 & DISPLAY=:1 bash bench/startup/startup.sh).
 #
 #   bash bench/startup/startup.sh [build folder] [runs]
 set -euo pipefail
 build=${1:-build}
 runs=${2:-10}
 : "${DISPLAY:?set DISPLAY to an X server}"
+programs=("$build/bench/kelmora_bare_window" "$build/app/kelmora")
+names=("bare Qt window" "kelmora")
 
-measure() {  # program, then prints "milliseconds kilobytes" of one start; fails if it ended first
-    local start pid ms rss
+measure() {  # program, then prints "milliseconds kilobytes kilobytes" of one start; fails if it ended first
+    local start pid ms rss settled
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
@@ -29,22 +34,40 @@ measure() {  # program, then prints "milliseconds kilobytes" of one start; fails
     done
     ms=$((($(date +%s%N) - start) / 1000000))
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    sleep 1
+    settled=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$ms $rss"
+    echo "$ms $rss $settled"
 }
 
-report() {  # name, program: the median of the runs
-    local name=$1
-    shift
-    local results
-    # A start that ended without a window is started again (three times at most).
-    results=$(for _ in $(seq "$runs"); do
-        for _ in 1 2 3; do measure "$@" && break; done
-    done)
-    echo "$name: median $(echo "$results" | cut -d' ' -f1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') ms" \
-        "to the first window, $(echo "$results" | cut -d' ' -f2 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}') kB resident"
+median() {  # of the numbers on standard input
+    sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
 }
 
-report "bare Qt window" "$build/bench/kelmora_bare_window"
-report "kelmora" "$build/app/kelmora"
+results=("" "")
+for run in $(seq "$runs"); do
+    # Each run starts the other program first, so neither is always the one after a pause.
+    for i in $(((run + 1) % 2)) $((run % 2)); do
+        # A start that ended without a window is started again (three times at most).
+        for _ in 1 2 3; do
+            if line=$(measure "${programs[$i]}"); then
+                results[i]+="$line"$'\n'
+                break
+            fi
+        done
+    done
+done
+
+declare -a ms rss settled
+for i in 0 1; do
+    ms[i]=$(printf '%s' "${results[$i]}" | cut -d' ' -f1 | median)
+    rss[i]=$(printf '%s' "${results[$i]}" | cut -d' ' -f2 | median)
+    settled[i]=$(printf '%s' "${results[$i]}" | cut -d' ' -f3 | median)
+    echo "${names[$i]}: median ${ms[$i]} ms to the first window, ${rss[$i]} kB resident then," \
+        "${settled[$i]} kB a second later"
+done
+awk -v a="${ms[1]}" -v b="${ms[0]}" -v c="${rss[1]}" -v d="${rss[0]}" -v e="${settled[1]}" \
+    -v f="${settled[0]}" 'BEGIN {
+        printf "kelmora / bare: time %.2f, memory at the first window %.3f, a second later %.3f\n",
+            a / b, c / d, e / f }'
