@@ -33,7 +33,7 @@ class ComposeFramesTest : public ::testing::Test {
     const Pictures pictures_ = LoadPictures();
     const FrameStrips strips_ = ComposeFrames(pictures_.Mask, pictures_.Sprite, pictures_.Symbol);
 
-    const QImage& Frame(int p, int f) const { return strips_.ImageList1[p].Item(f).DesignImage(); }
+    QImage Frame(int p, int f) const { return strips_.ImageList1[p].Item(f).DesignImage(); }
 };
 
 TEST_F(ComposeFramesTest, EachPlayerHas36FramesOf25By61) {
@@ -53,6 +53,7 @@ TEST_F(ComposeFramesTest, EveryPixelOfEveryFrameFollowsTheComposition) {
     int seen[4] = {};
     for (int p = 0; p < 2; ++p) {
         for (int f = 1; f <= 36; ++f) {
+            const QImage frame = Frame(p, f);
             int wrong = 0;
             for (int y = 0; y < 61; ++y) {
                 for (int x = 0; x < 25; ++x) {
@@ -64,7 +65,7 @@ TEST_F(ComposeFramesTest, EveryPixelOfEveryFrameFollowsTheComposition) {
                                           : row == kOutsideHoles ? kGreen
                                                                  : kWhite;
                     ++seen[row];
-                    if (Frame(p, f).pixel(x, y) != expected && ++wrong <= 3)
+                    if (frame.pixel(x, y) != expected && ++wrong <= 3)
                         ADD_FAILURE() << "player " << p << " frame " << f << " (" << x << ", " << y
                                       << ") " << rowNames[row];
                 }

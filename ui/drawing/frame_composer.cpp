@@ -4,8 +4,9 @@
 #include "ui/drawing/frame_composer.h"
 
 #include <QRgb>
+#include <memory>
 
-#include "ui/drawing/compact_image.h"
+#include "ui/drawing/shared_rows.h"
 
 namespace kelmora {
 
@@ -59,11 +60,13 @@ QImage ComposeFrame(const QImage& mask, const QImage& sprite, const QImage& symb
 FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage symbol[2]) {
     FrameStrips strips;
     for (int p = 0; p < 2; ++p) {
+        const auto rows = std::make_shared<SharedRows>(mask.size(), kFrames);
         for (int j = 0; j < kFrames; ++j) {
             const int f = j + 1;
-            strips.ImageList1[p].Append(
-                ScalablePicture(CompactImage(ComposeFrame(mask, sprite, symbol[p], f, 1)),
-                                [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
+            const int n = rows->Add(ComposeFrame(mask, sprite, symbol[p], f, 1));
+            strips.ImageList1[p].Append(ScalablePicture(
+                mask.size(), [rows, n] { return rows->Picture(n); },
+                [p, f](double x, double y) { return FrameColourAt(p, f, x, y); }));
         }
     }
     return strips;

@@ -31,9 +31,10 @@ struct FrameStrips {
 // Composes both players' frames from the mask, the board face (sprite) and the two pieces, with
 // bitwise AND and OR on a 25 x 61 scratch surface (which lives only in this call).
 // Frame f shows the player's disc with its top row at row f of the strip, seen only through the
-// strip's two holes. The pictures given are QImage::Format_RGB32; each frame is kept with one
-// byte a pixel and a table of its few colours (CompactImage). Afterwards the main window releases
-// the mask and the board face (BoardView::ReleaseCompositionPictures).
+// strip's two holes. The pictures given are QImage::Format_RGB32; a player's frames keep each of
+// their different rows once (SharedRows), and a frame is put together from them as it is drawn.
+// Afterwards the main window releases the mask and the board face
+// (BoardView::ReleaseCompositionPictures).
 //
 // On a finer grid a frame is composed the same way: by PrepareFrames from the mask, the piece and
 // the board face drawn for that grid, or, where a grid meets the frames at a fraction of a pixel,

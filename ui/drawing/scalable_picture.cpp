@@ -57,13 +57,16 @@ QPointF DevicePhase(qreal ratio, int x, int y) {
 }
 
 ScalablePicture::ScalablePicture(QImage design, Geometry geometry)
-    : design_(std::move(design)), geometry_(std::move(geometry)) {}
+    : design_(std::move(design)), size_(design_.size()), geometry_(std::move(geometry)) {}
+
+ScalablePicture::ScalablePicture(QSize size, DesignSource design, Geometry geometry)
+    : designSource_(std::move(design)), size_(size), geometry_(std::move(geometry)) {}
 
 ScalablePicture::ScalablePicture(QImage design, PictureId id)
     : ScalablePicture(std::move(design), GeometryOf(id, Grid::Finer)) {}
 
 ScalablePicture::ScalablePicture(QImage design)
-    : design_(design.convertToFormat(QImage::Format_RGB32)) {
+    : design_(design.convertToFormat(QImage::Format_RGB32)), size_(design_.size()) {
     // Each point takes the colour of the design's pixel it lies in.
     geometry_ = [image = design_](double x, double y) {
         return image.pixel(std::min(static_cast<int>(x), image.width() - 1),
@@ -79,8 +82,8 @@ void ScalablePicture::Keep(qreal ratio, QPointF phase, QImage drawn) const {
     drawn_->push_back({ratio, phase, std::move(drawn)});
 }
 
-const QImage& ScalablePicture::On(qreal ratio, QPointF phase) const {
-    if (GridOf(ratio, phase) == Grid::Design) return design_;
+QImage ScalablePicture::On(qreal ratio, QPointF phase) const {
+    if (GridOf(ratio, phase) == Grid::Design) return DesignImage();
     for (const Drawn& drawn : *drawn_) {
         if (Near(drawn.ratio, ratio) && Near(drawn.phase.x(), phase.x()) &&
             Near(drawn.phase.y(), phase.y())) {
@@ -92,7 +95,7 @@ const QImage& ScalablePicture::On(qreal ratio, QPointF phase) const {
 }
 
 QImage ScalablePicture::Draw(qreal ratio, QPointF phase) const {
-    return Rasterise(design_.size(), geometry_, ratio, phase);
+    return Rasterise(size_, geometry_, ratio, phase);
 }
 
 }  // namespace kelmora

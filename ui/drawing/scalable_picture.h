@@ -28,11 +28,13 @@ namespace kelmora {
 //   device  |  .  |  .  |  .  |  .  |  .  |      . device pixel centres, (i + phase) / d
 //              p0                               logical pixels into the picture
 //
-// The pictures drawn for a grid are kept, so each is drawn once per ratio and phase, and stay where
-// they are (a reference to one stays good). Copies of a picture share them.
+// The pictures drawn for a grid are kept, so each is drawn once per ratio and phase. Copies of a
+// picture share them.
 class ScalablePicture {
   public:
     using Geometry = std::function<QRgb(double x, double y)>;
+    // Puts the design image together when it is asked for.
+    using DesignSource = std::function<QImage()>;
 
     ScalablePicture() = default;
     // Drawn on finer grids from its geometry: the colour at a point, in logical pixels.
@@ -42,16 +44,19 @@ class ScalablePicture {
     // A picture without geometry: on finer grids each device pixel takes the colour of the
     // logical pixel it lies in.
     explicit ScalablePicture(QImage design);
+    // A picture whose design image, of the given size, is not kept but put together by design
+    // whenever it is asked for: an animation frame, whose rows other frames share (SharedRows).
+    ScalablePicture(QSize size, DesignSource design, Geometry geometry);
 
-    bool IsNull() const { return design_.isNull(); }
-    QSize Size() const { return design_.size(); }
+    bool IsNull() const { return size_.isEmpty(); }
+    QSize Size() const { return size_; }
     // The picture at the design's scale.
-    const QImage& DesignImage() const { return design_; }
+    QImage DesignImage() const { return designSource_ ? designSource_() : design_; }
 
     // The picture on a grid of ratio device pixels to the logical pixel whose first device
     // pixel's centre lies phase device pixels into the picture (see above). Its device pixel ratio
     // is set to ratio. At ratio 1 and phase 1/2 it is the design image.
-    const QImage& On(qreal ratio, QPointF phase) const;
+    QImage On(qreal ratio, QPointF phase) const;
     // Keeps the picture as drawn for that grid by other means (the frames' composition), so that
     // On gives it.
     void Keep(qreal ratio, QPointF phase, QImage drawn) const;
@@ -66,9 +71,10 @@ class ScalablePicture {
     QImage Draw(qreal ratio, QPointF phase) const;
 
     QImage design_;
+    DesignSource designSource_;  // instead of design_, where it is not kept
+    QSize size_;
     Geometry geometry_;
-    // A list, which takes no memory while it is empty (as it stays at the design's scale) and
-    // keeps each picture where it is.
+    // A list, which takes no memory while it is empty (as it stays at the design's scale).
     std::shared_ptr<std::list<Drawn>> drawn_ = std::make_shared<std::list<Drawn>>();
 };
 
