@@ -53,25 +53,23 @@ bool OffersKey(const QJsonObject& metaData, const QString& name) {
     return false;
 }
 
-// Whether a platform plugin offering the name is installed. Only the plugins' descriptions are
-// read; no plugin is loaded.
+// Whether a platform plugin offering the name is installed. No plugin is loaded.
 bool PlatformPluginInstalled(const QString& name) {
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         if (OffersKey(plugin.metaData(), name)) return true;
     }
-    // A plugin is usually named after its platform ("libqxcb.so" offers "xcb"): that file is
-    // read first, the others only when it is not there or offers another name.
+    // A plugin is named after its platform ("libqxcb.so" offers "xcb"): that file is taken to be
+    // it. Only where it is not there are the other plugins' descriptions read, each as JSON,
+    // which would otherwise bring Qt's JSON code in at every start for this one look.
     const QString usual = QStringLiteral("libq%1.so").arg(name);
-    const auto offers = [&name](const QDir& dir, const QString& file) {
-        return OffersKey(QPluginLoader(dir.filePath(file)).metaData(), name);
-    };
     for (const QString& folder : PlatformPluginFolders()) {
         const QDir dir(folder);
-        if (dir.exists(usual) && offers(dir, usual)) return true;
+        if (dir.exists(usual)) return true;
         // The files are picked by their ending here rather than by a name filter of QDir, which
-        // would bring in the regular expression engine at every start for this one look.
+        // would bring in the regular expression engine for this one look.
         for (const QString& file : dir.entryList(QDir::Files)) {
-            if (file != usual && file.endsWith(QLatin1String(".so")) && offers(dir, file)) {
+            if (file.endsWith(QLatin1String(".so")) &&
+                OffersKey(QPluginLoader(dir.filePath(file)).metaData(), name)) {
                 return true;
             }
         }
