@@ -14,7 +14,9 @@ QFont DesignFont(double pointSize, bool bold, bool underline) {
     // its own interface font natively on Wayland, read from GNOME's settings, and GTK's default
     // through X11 without a settings daemon), and whose family may be taller or lack the weight.
     static const QString kStandIn = QStringLiteral("Sans Serif");
-    QFont font(QFontDatabase::hasFamily(kFamily) ? kFamily : kStandIn);
+    // Asked once: each question has fontconfig resolve the name anew, about a millisecond.
+    static const QString family = QFontDatabase::hasFamily(kFamily) ? kFamily : kStandIn;
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setUnderline(underline);
