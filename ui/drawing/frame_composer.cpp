@@ -61,6 +61,7 @@ FrameStrips ComposeFrames(const QImage& mask, const QImage& sprite, const QImage
     FrameStrips strips;
     for (int p = 0; p < 2; ++p) {
         const auto rows = std::make_shared<SharedRows>(mask.size(), kFrames);
+        strips.ImageList1[p].Reserve(kFrames);
         for (int j = 0; j < kFrames; ++j) {
             const int f = j + 1;
             const int n = rows->Add(ComposeFrame(mask, sprite, symbol[p], f, 1));

@@ -14,6 +14,8 @@ namespace kelmora {
 class ImageList {
   public:
     void Append(const ScalablePicture& picture) { pictures_.push_back(picture); }
+    // Makes room for n pictures at once.
+    void Reserve(int n) { pictures_.reserve(static_cast<std::size_t>(n)); }
     const ScalablePicture& Item(int n) const {
         return pictures_.at(static_cast<std::size_t>(n - 1));
     }

@@ -11,8 +11,8 @@ namespace kelmora {
 
 // Pictures of one size kept by their rows, each different row once for all of them. The animation
 // frames of a player are 36 pictures of 61 rows, of which only 55 rows differ (a row of a hole with
-// the disc over it, or without, and the board face between the holes): the 72 frames took 123 KB
-// kept whole, and their rows take 20 KB.
+// the disc over it, or without, and the board face between the holes): kept whole, with one byte a
+// pixel, the 72 frames took 123 KB; their rows take 22 KB.
 class SharedRows {
   public:
     // Room is made at once for the given number of pictures.
