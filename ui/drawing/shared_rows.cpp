@@ -19,8 +19,9 @@ int SharedRows::Add(const QImage& picture) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         const std::size_t hash = qHashBits(row, bytes);
         std::size_t i = 0;
-        while (i < hashOf_.size() && (hashOf_[i] != hash || std::memcmp(Row(i), row, bytes) != 0))
+        while (i < hashOf_.size() && (hashOf_[i] != hash || std::memcmp(Row(i), row, bytes) != 0)) {
             ++i;
+        }
         if (i == hashOf_.size()) {
             rows_.insert(rows_.end(), row, row + width_);
             hashOf_.push_back(hash);
@@ -32,7 +33,8 @@ int SharedRows::Add(const QImage& picture) {
 
 QImage SharedRows::Picture(int n) const {
     QImage picture(size_, QImage::Format_RGB32);
-    const std::size_t first = static_cast<std::size_t>(n) * static_cast<std::size_t>(size_.height());
+    const std::size_t first =
+        static_cast<std::size_t>(n) * static_cast<std::size_t>(size_.height());
     for (int y = 0; y < size_.height(); ++y) {
         std::memcpy(picture.scanLine(y), Row(rowsOf_[first + static_cast<std::size_t>(y)]),
                     width_ * sizeof(QRgb));

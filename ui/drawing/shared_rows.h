@@ -28,8 +28,8 @@ class SharedRows {
 
     QSize size_;
     std::size_t width_;
-    std::vector<QRgb> rows_;            // the different rows, one after the other
-    std::vector<std::size_t> hashOf_;   // the hash of each, which finds a row again quickly
+    std::vector<QRgb> rows_;           // the different rows, one after the other
+    std::vector<std::size_t> hashOf_;  // the hash of each, which finds a row again quickly
     // Picture by picture, top to bottom, the number of each row (at most 65 536 different ones).
     std::vector<quint16> rowsOf_;
 };
