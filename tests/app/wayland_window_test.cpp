@@ -40,6 +40,21 @@ class InWaylandSession : public ::testing::Test {
         EXPECT_EQ(RuntimeEntries(), runtimeBefore_);
     }
 
+    // The program on Qt's Wayland platform, as a user asks for it. The platform starts Mesa's EGL,
+    // whose software renderer leaves a leak at the end in a library it has unloaded by then; only
+    // the slow unwinder gets past that library to the ones the sanitizer build's suppressions
+    // name (tests/sanitizer/lsan_suppressions.txt), and it is asked for here alone, since it
+    // makes a program under the sanitizers three times slower.
+    QProcessEnvironment NativeEnvironment() const {
+        QProcessEnvironment environment =
+            ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+        QString leaks = environment.value(QStringLiteral("LSAN_OPTIONS"));
+        if (!leaks.isEmpty()) leaks += QLatin1Char(':');
+        environment.insert(QStringLiteral("LSAN_OPTIONS"), leaks + "fast_unwind_on_malloc=0");
+        return environment;
+    }
+
     static bool Maximized(const WindowsReport& report) {
         const auto main = report.windows.find(QStringLiteral("FrmMain"));
         return main != report.windows.end() && (main->second.state & Qt::WindowMaximized) != 0;
@@ -105,9 +120,7 @@ TEST_F(InWaylandSession, ThroughXWaylandBoxesBelongToTheMainWindowAndMaximizeCha
 // the program says so in one line, with the compositor's reason, ends with status 3 and leaves
 // the runtime folder as it was, its help open until then.
 TEST_F(InWaylandSession, NativelyAProtocolErrorEndsWithOneLineAndLeavesNothing) {
-    QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    DrivenProgram program(environment);
+    DrivenProgram program(NativeEnvironment());
     ASSERT_TRUE(program.Command(QStringLiteral("ok"))) << program.ErrorOutput().toStdString();
     const auto shown = program.Windows();
     ASSERT_TRUE(shown);
@@ -152,9 +165,7 @@ class NativelyOnWeston : public InWaylandSession,
 // The window is painted while the compositor answers; then it is back in the normal state at
 // its own size, the game goes on (a piece of the human's falls) and Exit ends it as ever.
 TEST_P(NativelyOnWeston, FrameRequestLeavesTheGameRunningAtItsSize) {
-    QProcessEnvironment environment = ProgramEnvironment(compositor_, compositor_.RuntimeFolder());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-    DrivenProgram program(environment);
+    DrivenProgram program(NativeEnvironment());
     ASSERT_TRUE(program.Command(QStringLiteral("ok"))) << program.ErrorOutput().toStdString();
     ASSERT_TRUE(program.Command(QStringLiteral("normal")));
     const auto before = program.Windows();
