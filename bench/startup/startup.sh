@@ -7,8 +7,8 @@
 # window of the program is on the screen, the resident memory (VmRSS) once it is, and the resident
 # memory a second later, when the program has done its whole start-up (the main window shown and
 # painted, the start box back with its OK). The two programs are started in turn, so that both
-# meet the same load of the machine; the medians are compared. Needs xdotool and an X server in
-# DISPLAY (for example Xvfb :1 & DISPLAY=:1 bash bench/startup/startup.sh).
+# meet the same load of the machine; the medians are compared. Needs xdotool, xev (x11-utils) and
+# an X server of its own in DISPLAY (for example Xvfb :1 & DISPLAY=:1 bash bench/startup/startup.sh).
 #
 #   bash bench/startup/startup.sh [build folder] [runs]
 set -euo pipefail
@@ -19,21 +19,33 @@ programs=("$build/bench/kelmora_bare_window" "$build/app/kelmora")
 names=("bare Qt window" "kelmora")
 
 measure() {  # program, then prints "milliseconds kilobytes kilobytes" of one start; fails if it ended first
-    local start pid ms rss settled
+    local events watcher start pid line now ms="" rss settled
+    # The X server's word that a window is mapped, read as it comes: a look with xdotool alone takes
+    # a few milliseconds, a tenth of the start itself. xev's lines are passed on one by one.
+    exec {events}< <(exec stdbuf -oL xev -root -event substructure 2>/dev/null)
+    watcher=$!
+    sleep 0.3  # until xev listens
     start=$(date +%s%N)
     "$@" >/dev/null 2>&1 &
     pid=$!
-    # xdotool's own --sync looks only every half second.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        # A busy X server sometimes refuses a connection; the program then ends without a window.
-        if ! kill -0 "$pid" 2>/dev/null; then
+    while [ -z "$ms" ]; do
+        if IFS= read -r -t 1 line <&"$events"; then
+            [[ $line == MapNotify* ]] || continue
+            now=$(date +%s%N)
+            rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null) || continue
+            # Some other program's window, on a display that is not the bench's own, is passed over.
+            xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 || continue
+            ms=$(((now - start) / 1000000))
+        elif ! kill -0 "$pid" 2>/dev/null; then
+            # A busy X server sometimes refuses a connection; the program then ends without a window.
             wait "$pid" 2>/dev/null || true
+            kill "$watcher" 2>/dev/null
+            exec {events}<&-
             return 1
         fi
-        sleep 0.002
     done
-    ms=$((($(date +%s%N) - start) / 1000000))
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    kill "$watcher" 2>/dev/null
+    exec {events}<&-
     sleep 1
     settled=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
