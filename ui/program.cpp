@@ -34,25 +34,31 @@ Program::Program(HelpSink& sink) : Program(nullptr, &sink) {}
 Program::Program(std::unique_ptr<HelpSink> ownSink, HelpSink* sink)
     : ownSink_(std::move(ownSink)),
       sink_(sink != nullptr ? *sink : *ownSink_),
-      frmMain_(std::make_unique<FrmMain>(settings_, LoadPictures(), random_)),
       // Without a parent: a tool window of the main window would keep the main window's
       // shortcuts working while the box is shown modally.
       frmStart_(std::make_unique<FrmStart>()) {
+    KeepActiveWhileModal(*frmStart_);
+    // The start box shows the game's icon from the start; the desktop finds the game's entry, and
+    // its icon, by the entry's name.
+    QApplication::setWindowIcon(ProgramIcon(frmStart_->devicePixelRatioF()));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kelmora"));
+    KeepOutOfMaximized(*frmStart_);
+}
+
+void Program::MakeMainWindow() {
+    frmMain_ = std::make_unique<FrmMain>(settings_, LoadPictures(), random_);
+    // Every window without an icon of its own (the boxes, the help viewer) shows the main
+    // window's.
+    QApplication::setWindowIcon(frmMain_->windowIcon());
     connect(frmStart_.get(), &FrmStart::OkClicked, frmMain_.get(), &FrmMain::EnableMenus);
     connect(frmStart_.get(), &FrmStart::OkClicked, this, &Program::StartBoxConfirmed);
-    KeepActiveWhileModal(*frmStart_);
     KeepHiddenWindowsInactive(*frmMain_);
     connect(frmMain_.get(), &FrmMain::aboutRequested, this, &Program::ShowAbout);
     connect(frmMain_.get(), &FrmMain::optionsRequested, this, &Program::ShowOptions);
     connect(frmMain_.get(), &FrmMain::helpRequested, this,
             [this](HelpTopic topic) { sink_.Show(topic); });
     connect(frmMain_.get(), &FrmMain::unloaded, this, &Program::UnloadMain);
-    // Every window without an icon of its own (the boxes, the help viewer) shows the main
-    // window's; the desktop finds the game's entry, and its icon, by the entry's name.
-    QApplication::setWindowIcon(frmMain_->windowIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("kelmora"));
     KeepOutOfMaximized(*frmMain_);
-    KeepOutOfMaximized(*frmStart_);
 }
 
 Program::~Program() = default;
@@ -69,6 +75,8 @@ void Program::StartBoxPlaced() {
 }
 
 void Program::StartBoxOnScreen() {
+    // The main window is made while the start box shows, and loaded.
+    if (!unloaded_) MakeMainWindow();
     Step(StartUpStep::StartBoxOnScreen);
     if (unloaded_) return;  // closed (by a signal) while the start box was being shown
     frmMain_->Load();
@@ -111,7 +119,12 @@ void Program::Step(StartUpStep step) {
 }
 
 void Program::Close() {
-    frmMain_->close();
+    // Before the main window is made there is only the start box to take down.
+    if (frmMain_) {
+        frmMain_->close();
+    } else {
+        UnloadMain();
+    }
 }
 
 void Program::ShowAbout() {
@@ -147,10 +160,12 @@ void Program::BackToMainWindow() {
 }
 
 void Program::UnloadMain() {
+    if (unloaded_) return;
     unloaded_ = true;
     frmStart_->hide();
     if (frmOptions_) frmOptions_->hide();
     sink_.Close();
+    emit unloaded();
     QCoreApplication::quit();
 }
 

@@ -35,13 +35,15 @@ class Program : public QObject {
     // Begins the start-up, which goes on in the event loop, step by step as the window system
     // answers (see StartUpStep); it stops where the main window is closed.
     void StartUp();
-    // Closes the main window as Exit does, which ends the program.
+    // Closes the main window as Exit does, which ends the program; before the main window is
+    // made, takes the start box down and ends it.
     void Close();
 
     // The steps of the start-up, in their order.
     enum class StartUpStep {
         StartBoxPlaced,       // the start box is centred, still hidden
-        StartBoxOnScreen,     // it is shown modeless, without its OK button, and painted
+        StartBoxOnScreen,     // it is shown modeless, without its OK button, and painted; the
+                              // main window is made, hidden
         MainWindowShown,      // the main window is loaded, centred and shown
         StartBoxHidden,       // the start box is hidden
         OkButtonShown,        // its OK button is made visible; the box is shown modally next
@@ -53,6 +55,9 @@ class Program : public QObject {
   signals:
     // A step of the start-up has ended.
     void startUpStepDone(kelmora::Program::StartUpStep step);
+    // The main window has been unloaded (or the program closed before it was made): the program
+    // ends.
+    void unloaded();
 
   private:
     // The tests reach the windows through it.
@@ -61,6 +66,7 @@ class Program : public QObject {
     Program(std::unique_ptr<HelpSink> ownSink, HelpSink* sink);
 
     void Step(StartUpStep step);
+    void MakeMainWindow();
     void StartBoxPlaced();
     void StartBoxOnScreen();
     void MainWindowPlaced();
@@ -78,7 +84,7 @@ class Program : public QObject {
     std::unique_ptr<HelpSink> ownSink_;  // null when the sink is someone else's
     HelpSink& sink_;
     // Destroyed in the reverse order: the options dialog, a child of the main window, leaves it
-    // before the main window goes.
+    // before the main window goes. The main window is made once the start box is on the screen.
     std::unique_ptr<FrmMain> frmMain_;
     std::unique_ptr<FrmStart> frmStart_;
     std::unique_ptr<FrmOptions> frmOptions_;

@@ -93,9 +93,9 @@ TEST_F(ProgramExit, EndsTheEventLoop) {
     EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
 }
 
-// A signal raised as the start box is first shown, wired as the program wires it, closes the main
-// window as soon as the event loop reads it: the start-up takes no step after that rather than
-// wait for OK.
+// A signal raised as the start box is first shown, wired as the program wires it, ends the
+// program as soon as the event loop reads it (with the main window not made yet, by taking the
+// start box down): the start-up takes no step after that rather than wait for OK.
 TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstShownEndsTheStartUp) {
     // SIGTERM as a program gets it, whatever the test was started with; made first, put back
     // last.
@@ -105,14 +105,14 @@ TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstShownEndsTheStartUp) {
         void (*former)(int);
     } defaultSigterm;
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::received, &Main(), &QWidget::close);
+    QObject::connect(&termination, &TerminationSignals::received, program.get(), &Program::Close);
     std::vector<StartUpStep> steps;
     std::size_t stepsWhenClosed = 0;
     QObject::connect(program.get(), &Program::startUpStepDone, [&](StartUpStep step) {
         steps.push_back(step);
         if (step == StartUpStep::StartBoxPlaced) std::raise(SIGTERM);
     });
-    QObject::connect(&Main(), &FrmMain::unloaded, [&] { stepsWhenClosed = steps.size(); });
+    QObject::connect(program.get(), &Program::unloaded, [&] { stepsWhenClosed = steps.size(); });
     // Should the start-up go on, OK lets it end.
     ClickOkWhenShown(*program);
     EXPECT_FALSE(RunStartUp(*program));
@@ -121,7 +121,9 @@ TEST_F(ProgramExit, ASignalWhileTheStartBoxIsFirstShownEndsTheStartUp) {
     ASSERT_GE(stepsWhenClosed, 1u);
     EXPECT_LE(steps.size(), stepsWhenClosed + 1) << "the step under way may end, no further one";
     EXPECT_LT(steps.back(), StartUpStep::Confirmed);
-    EXPECT_FALSE(Main().isVisible());
+    // The main window, if it was made at all, is not shown.
+    FrmMain* main = ProgramTestAccess::MainIfMade(*program);
+    EXPECT_TRUE(main == nullptr || !main->isVisible());
     EXPECT_FALSE(Start().isVisible());
 }
 

@@ -27,8 +27,13 @@ TEST_F(ProgramStartUp, ShowsTheStartBoxWhileTheMainWindowLoadsAndWaitsForItsOk) 
     QObject::connect(program.get(), &Program::startUpStepDone, [&](StartUpStep step) {
         steps.push_back(step);
         SCOPED_TRACE(static_cast<int>(step));
-        // The first OK enables the menus.
-        EXPECT_EQ(MenusEnabled(), step >= StartUpStep::Confirmed);
+        // The main window is made once the start box is on the screen; the first OK enables its
+        // menus.
+        ASSERT_EQ(ProgramTestAccess::MainIfMade(*program) != nullptr,
+                  step >= StartUpStep::StartBoxOnScreen);
+        if (step >= StartUpStep::StartBoxOnScreen) {
+            EXPECT_EQ(MenusEnabled(), step >= StartUpStep::Confirmed);
+        }
         EXPECT_EQ(ProgramTestAccess::Options(*program) != nullptr,
                   step == StartUpStep::OptionsDialogPlaced);
         switch (step) {

@@ -40,8 +40,7 @@ bool RunStartUp(Program& program) {
     const auto step = QObject::connect(&program, &Program::startUpStepDone, [&](StartUpStep done) {
         ended = done == StartUpStep::OptionsDialogPlaced;
     });
-    const auto unload = QObject::connect(&ProgramTestAccess::Main(program), &FrmMain::unloaded,
-                                         [&] { unloaded = true; });
+    const auto unload = QObject::connect(&program, &Program::unloaded, [&] { unloaded = true; });
     program.StartUp();
     static_cast<void>(QTest::qWaitFor([&] { return ended || unloaded; }, 10000));
     QObject::disconnect(step);

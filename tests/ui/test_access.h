@@ -35,6 +35,8 @@ class ProgramTestAccess {
   public:
     static Settings& GameSettings(Program& p) { return p.settings_; }
     static FrmMain& Main(Program& p) { return *p.frmMain_; }
+    // Null until the start box is on the screen.
+    static FrmMain* MainIfMade(Program& p) { return p.frmMain_.get(); }
     static FrmStart& Start(Program& p) { return *p.frmStart_; }
     // Null until the end of the start-up.
     static FrmOptions* Options(Program& p) { return p.frmOptions_.get(); }
