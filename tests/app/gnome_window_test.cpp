@@ -30,25 +30,36 @@ class InGnomeSession : public ::testing::Test {
         return RunTool(compositor_, tool, arguments);
     }
 
-    // The start box offered over the main window, both on the screen.
+    // The start box offered over the main window, both on the screen, once mutter has taken both
+    // in: on a busy machine mutter may not have framed a window yet that Qt has already shown, and
+    // it tells a window's frame (which the program then counts) only once it has.
     WindowsReport StartBoxOffered() {
         if (!program_->Command(QStringLiteral("offered"))) {
             ADD_FAILURE() << "the start box never offered its OK" << ErrorOutput();
             return {};
         }
-        const auto report = program_->WindowsOnce([](const WindowsReport& r) {
-            return r.windows.count(QStringLiteral("FrmMain")) == 1 &&
-                   r.windows.count(QStringLiteral("FrmStart")) == 1;
+        const auto report = program_->WindowsOnce([this](const WindowsReport& r) {
+            for (const char* name : {"FrmMain", "FrmStart"}) {
+                const auto window = r.windows.find(QString::fromLatin1(name));
+                if (window == r.windows.end()) return false;
+                const QMargins frame = ReportedFrame(window->second.id);
+                if (frame == kNoFrameReported) return false;
+                if (window->second.frame != window->second.inner.marginsAdded(frame)) return false;
+            }
+            return true;
         });
         return report ? *report : WindowsReport{};
     }
+
+    // What ReportedFrame gives for a window whose frame mutter has not told (yet).
+    static constexpr QMargins kNoFrameReported{-1, -1, -1, -1};
 
     // The frame mutter reports for the window: left, right, top, bottom.
     QMargins ReportedFrame(const QString& id) {
         const QString said = Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id,
                                                             QStringLiteral("_NET_FRAME_EXTENTS")});
         const QStringList numbers = said.section(QLatin1Char('='), 1).split(QLatin1Char(','));
-        if (numbers.size() != 4) return QMargins(-1, -1, -1, -1);
+        if (numbers.size() != 4) return kNoFrameReported;
         return QMargins(numbers[0].trimmed().toInt(), numbers[2].trimmed().toInt(),
                         numbers[1].trimmed().toInt(), numbers[3].trimmed().toInt());
     }
