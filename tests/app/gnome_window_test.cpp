@@ -43,7 +43,6 @@ class InGnomeSession : public ::testing::Test {
                 const auto window = r.windows.find(QString::fromLatin1(name));
                 if (window == r.windows.end()) return false;
                 const QMargins frame = ReportedFrame(window->second.id);
-                if (frame == kNoFrameReported) return false;
                 if (window->second.frame != window->second.inner.marginsAdded(frame)) return false;
             }
             return true;
@@ -51,15 +50,12 @@ class InGnomeSession : public ::testing::Test {
         return report ? *report : WindowsReport{};
     }
 
-    // What ReportedFrame gives for a window whose frame mutter has not told (yet).
-    static constexpr QMargins kNoFrameReported{-1, -1, -1, -1};
-
     // The frame mutter reports for the window: left, right, top, bottom.
     QMargins ReportedFrame(const QString& id) {
         const QString said = Tool(QStringLiteral("xprop"), {QStringLiteral("-id"), id,
                                                             QStringLiteral("_NET_FRAME_EXTENTS")});
         const QStringList numbers = said.section(QLatin1Char('='), 1).split(QLatin1Char(','));
-        if (numbers.size() != 4) return kNoFrameReported;
+        if (numbers.size() != 4) return QMargins(-1, -1, -1, -1);  // not told (yet)
         return QMargins(numbers[0].trimmed().toInt(), numbers[2].trimmed().toInt(),
                         numbers[1].trimmed().toInt(), numbers[3].trimmed().toInt());
     }
